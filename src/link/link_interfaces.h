@@ -1,0 +1,119 @@
+#pragma once
+
+#include "link/link_context.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace krv {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Where the port and the reply timer deliver their events: the link engine. All calls come on
+// the one user-interface thread, one at a time.
+class LinkEvents {
+public:
+    virtual ~LinkEvents() = default;
+    // New bytes arrived and at least the receive threshold is waiting in the input buffer.
+    virtual void OnLinkReceive() = 0;
+    // The reply timer expired (it is single-shot: it is no longer active when this is called).
+    virtual void OnReplyTimeout() = 0;
+    // The port vanished or failed; the adapter has closed it already. Must not be called again
+    // for the same failure.
+    virtual void OnPortError(const std::string& reason) = 0;
+};
+
+// The serial line to the radio: 9600 baud, no parity, 8 data bits, 1 stop bit, no handshaking,
+// raw bytes. DTR and RTS are left as they are.
+class SerialPort {
+public:
+    virtual ~SerialPort() = default;
+
+    // Opens the device given by its path when devicePath is not empty, otherwise the port with
+    // this COM number. False when it cannot be opened or configured.
+    virtual bool Open(int portNumber, const std::string& devicePath) = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+    // Drops whatever is waiting in the output and the input buffer.
+    virtual void ClearBuffers() = 0;
+    // OnLinkReceive fires each time bytes arrive while at least this many are waiting.
+    virtual void SetReceiveThreshold(std::size_t count) = 0;
+    // False when the port is closed or the bytes could not be handed to the line.
+    virtual bool Write(const Bytes& bytes) = 0;
+    // The whole input buffer, which is empty afterwards.
+    virtual Bytes TakeAllInput() = 0;
+
+    void SetEventHandler(LinkEvents* handler) { events = handler; }
+
+protected:
+    LinkEvents* events = nullptr;
+};
+
+// The single-shot reply timer: OnReplyTimeout fires once, ms milliseconds after Start.
+class ReplyTimer {
+public:
+    virtual ~ReplyTimer() = default;
+    virtual void Start(int ms) = 0; // restarts a running timer
+    virtual void Stop() = 0;
+    virtual bool IsActive() const = 0;
+
+    void SetEventHandler(LinkEvents* handler) { events = handler; }
+
+protected:
+    LinkEvents* events = nullptr;
+};
+
+enum class LinkIcon { None, Information, Warning, Question };
+
+// The person at the program: the windows show boxes and the progress window, the command line
+// prints and answers from its options, the tests script the answers.
+class LinkUser {
+public:
+    virtual ~LinkUser() = default;
+    // A message box with an OK button.
+    virtual void ShowMessage(const std::string& text, LinkIcon icon) = 0;
+    // Retry/Cancel box; true for Retry.
+    virtual bool AskRetryCancel(const std::string& text) = 0;
+    // OK/Cancel box with a question icon (the read and write confirmations); true for OK.
+    virtual bool AskOkCancel(const std::string& text) = 0;
+    // The password dialog, showing `current`; the entered text, or nothing when cancelled.
+    virtual std::optional<std::string> AskPassword(const std::string& current) = 0;
+    // The progress window's percentage (Read and Write only).
+    virtual void Progress(int percent) = 0;
+    // The identification changed the option flags: show or hide the 5-Tone, 2-Tone and DTMF
+    // menu entries after them and rebuild the tree.
+    virtual void OptionFlagsChanged() = 0;
+    // The connection is over and the port closed: close the progress window and show `text`
+    // with an OK button when it is not empty. A successful message read has no text; the
+    // embedded message dialog is shown instead, and after a successful read the channel grid
+    // is refilled.
+    virtual void Finished(LinkOperation operation, bool success, const std::string& text) = 0;
+};
+
+// The records' side of a transfer, kept apart so that the link needs none of the codecs.
+class LinkData {
+public:
+    virtual ~LinkData() = default;
+    // Refills the whole image with its fill pattern (InitCommData).
+    virtual void InitCommData() = 0;
+    // Encodes every record into the image (SetCommData); false when an encoder refused its
+    // data, after it has shown its own message.
+    virtual bool SetCommData() = 0;
+    // After a complete read: the radio's band becomes the program's band (code, text, limits),
+    // the image is decoded into the records (GetCommData), the data becomes the untitled
+    // "new.dat" and the saved copy is taken.
+    virtual void TakeOverRead(const RadioIdentity& radio) = 0;
+    // After a message read: decodes the embedded message block only.
+    virtual void DecodeEmbeddedMessage() = 0;
+    // The band description of a band code.
+    virtual std::string BandDescription(int bandCode) const = 0;
+    // The radio's 16 factory tuning bytes as the program holds them (FactoryTestData).
+    virtual std::array<std::uint8_t, 16> GetFactoryTestData() const = 0;
+    virtual void SetFactoryTestData(const std::array<std::uint8_t, 16>& bytes) = 0;
+};
+
+} // namespace krv
