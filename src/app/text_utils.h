@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace krv {
+
+// Removes spaces and tabs at both ends, as the INI reader does with every name and value.
+std::string_view TrimBlanks(std::string_view text);
+
+// Lower-case copy for ASCII letters; section and key names compare without regard to case.
+std::string AsciiLower(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+// The first `count` characters of a UTF-8 text, never splitting a multi-byte character.
+std::string_view CutUtf8Characters(std::string_view text, std::size_t count);
+
+// A whole decimal integer, optionally signed, with nothing else; nullopt for anything else or a
+// value outside [low, high].
+std::optional<long> ParseDecimal(std::string_view text, long low, long high);
+
+} // namespace krv
