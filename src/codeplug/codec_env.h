@@ -7,6 +7,8 @@
 
 namespace krv {
 
+struct ChannelRecord;
+
 // The encoders' sections, in the order the bulk encode runs them.
 enum class CodecSection {
     Scan,
@@ -26,6 +28,8 @@ public:
     virtual bool SectionSelected(CodecSection section) const = 0;
     // Marks every 16-byte block from start / 16 to (start + length - 1) / 16.
     virtual void MarkWrittenRange(int start, int length) = 0;
+    // One row of the production channel sheet, for each regular channel the channel encoder writes.
+    virtual void AddChannelRow(const ChannelRecord& /*record*/) {}
 };
 
 // What every section encoder and decoder is given besides the codeplug itself.
@@ -38,6 +42,10 @@ struct CodecEnv {
     void Report(CodecSection section, int start, int length) const {
         if (autoTest && autoTest->SectionSelected(section))
             autoTest->MarkWrittenRange(start, length);
+    }
+    void ReportChannelRow(const ChannelRecord& record) const {
+        if (autoTest && autoTest->SectionSelected(CodecSection::Frequency))
+            autoTest->AddChannelRow(record);
     }
 };
 
