@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace krv {
+
+// DTMF codes are stored with "E" for "*" and "F" for "#"; the editors show "*" and "#".
+std::string DtmfToDisplay(std::string_view stored);
+std::string DtmfToStored(std::string_view shown);
+
+// Two upper-case hexadecimal characters: 10 -> "0A".
+std::string ByteToHex(std::uint8_t value);
+
+// The value of a hexadecimal text of one to eight digits (either case). Anything else (empty,
+// a blank, a non-hexadecimal character) throws EncodeError, so an encoder that meets it fails.
+std::uint32_t HexToNumber(std::string_view text);
+// The value of one hexadecimal digit, or -1.
+int HexDigitValue(char c);
+
+// A channel-number byte holds the number minus 1; 0xFF means none (number 0).
+std::int16_t ByteToChannelNumber(std::uint8_t value);
+// 0 (none) and anything below -> 0xFF; numbers above 256 -> 0.
+std::uint8_t ChannelNumberToByte(int number);
+
+// 5-Tone repeat notation: a digit equal to the one written just before it becomes "E".
+// In an 11-character code the 6th and 7th characters are never replaced.
+std::string CompressRepeats(std::string_view code);
+// The same for a code sent after `previous` (one digit; "X" or "" for none): the first digit
+// is compared with previous. A code starting "E1" keeps its characters from the 9th on.
+std::string CompressRepeatsAfter(std::string_view code, std::string_view previous);
+// A special call: more than 9 characters, ending in "SelfID" or in the radio's own 5-digit
+// ID (plain or compressed), with a function digit A..F as 6th character where the length
+// calls for one.
+bool IsSpecialCallCode(std::string_view code, std::string_view ownId);
+// How the 5-Tone editors show a code.
+std::string SpecialCallDisplay(std::string_view code, std::string_view ownId);
+
+} // namespace krv
