@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <system_error>
 #include <utility>
 
 namespace krv {
@@ -16,6 +17,9 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error))
+        return false;
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
