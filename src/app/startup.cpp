@@ -44,8 +44,9 @@ StartupResult RunStartup(AppState& app, const ProgramPaths& paths, LocaleAccess&
     SetFixedIdentity(app);
     RunHook(hooks.setLinkBlocks);
 
-    // Ports are listed the same way on every system this program runs on, so the port check
-    // always runs (the Windows program skipped it on one Windows version).
+    // The Windows program skipped the port check on Windows 6.0 (the "version-6 flag") and warned
+    // about an unknown system version; neither applies here, so the flag is always false and the
+    // check always runs.
     MySetup setup = ReadMySetup(paths.MySetupIni());
     StartupResult result;
     result.wasFirstRun = setup.IsFirstRun;

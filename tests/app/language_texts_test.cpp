@@ -17,9 +17,10 @@ TEST(LanguageTexts, LooksUpBySectionAndKey) {
     test::TempFolder folder;
     const std::string longAscii = Repeat("a", 300);
     const std::string longChinese = Repeat("\xE4\xB8\xAD", 300); // 300 times a 3-byte character
+    // The byte order mark sits right before the first header, which must still be found.
     const std::string content = "\xEF\xBB\xBF"
-                                "; comment line\r\n"
                                 "[OTHER]\r\n"
+                                "; comment line\r\n"
                                 "101 =  OK  \r\n"
                                 "102=\tCancel\t\r\n"
                                 "20=Arial\r\n"

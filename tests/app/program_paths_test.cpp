@@ -8,15 +8,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether this process can create files in a folder without write permission (a superuser can).
-bool IgnoresPermissions(const fs::path& folder) {
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool created = std::ofstream(folder / "probe").good();
-    fs::remove(folder / "probe");
-    fs::permissions(folder, fs::perms::owner_all);
-    return created;
-}
-
 TEST(ProgramPaths, ExecutableFolderHoldingTheLanguageFilesIsTheProgramFolder) {
     test::TempFolder root;
     root.Write("bin/language/english.ini", "[OTHER]\n");
@@ -51,7 +42,7 @@ TEST(ProgramPaths, InstalledProgramReadsShareAndWritesPerUser) {
     EXPECT_EQ(writable.ProgramFolder(), share);
     EXPECT_EQ(writable.SettingIni(), share / "Setting.ini");
 
-    if (IgnoresPermissions(share))
+    if (root.PermissionsIgnored())
         GTEST_SKIP() << "running with permission to write anywhere";
     fs::permissions(share, fs::perms::owner_read | fs::perms::owner_exec);
     const ProgramPaths readOnly(root.Path() / "usr/bin/krv660-cps", root.Path() / "home/.config");

@@ -81,5 +81,16 @@ TEST(MySetup, WriteKeepsOtherLinesAndCreatesMissingFile) {
     EXPECT_EQ(ReadMySetup(folder.Path() / "b/language/mysetup.ini").comDevice, "");
 }
 
+TEST(MySetup, UnreadableFileIsNotOverwritten) {
+    test::TempFolder folder;
+    if (folder.PermissionsIgnored())
+        GTEST_SKIP() << "running with permission to read anything";
+    const auto file = folder.Write("mysetup.ini", "[language]\nIsFirstRun=0\ncomPort=7\nmine=x\n");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+    EXPECT_FALSE(WriteMySetup(file, {false, 3, ""}));
+    std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    EXPECT_EQ(folder.Read("mysetup.ini"), "[language]\nIsFirstRun=0\ncomPort=7\nmine=x\n");
+}
+
 } // namespace
 } // namespace krv

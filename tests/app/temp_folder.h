@@ -41,6 +41,16 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    // Whether this process reads and writes regardless of permission bits (a superuser does),
+    // so that cases needing an unreadable or read-only file cannot be set up.
+    bool PermissionsIgnored() const {
+        const std::filesystem::path probe = Write(".permission-probe", "x");
+        std::filesystem::permissions(probe, std::filesystem::perms::none);
+        const bool readable = std::ifstream(probe).good();
+        std::filesystem::remove(probe);
+        return readable;
+    }
+
 private:
     std::filesystem::path path_;
 };
