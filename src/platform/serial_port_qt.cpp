@@ -1,0 +1,122 @@
+#include "platform/serial_port_qt.h"
+
+#include "link/port_names.h"
+
+#include <QMetaObject>
+
+namespace krv {
+namespace {
+
+// Errors after which the port is of no further use. Qt keeps reporting a vanished device
+// (an unplugged adapter, a closed pseudo-terminal) thousands of times a second until it is
+// closed, so the first of them closes it.
+bool IsFatal(QSerialPort::SerialPortError error) {
+    switch (error) {
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+    case QSerialPort::UnknownError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+SerialPortQt::SerialPortQt() {
+    QObject::connect(&port, &QSerialPort::readyRead, &port, [this] { OnReadyRead(); });
+    QObject::connect(&port, &QSerialPort::errorOccurred, &port,
+                     [this](QSerialPort::SerialPortError error) { OnError(error); });
+}
+
+SerialPortQt::~SerialPortQt() {
+    QObject::disconnect(&port, nullptr, nullptr, nullptr);
+    port.close();
+}
+
+bool SerialPortQt::Open(int portNumber, const std::string& devicePath) {
+    Close();
+    device = devicePath.empty() ? DeviceOfComNumber(portNumber) : devicePath;
+    if (device.empty()) {
+        lastError = "COM" + std::to_string(portNumber) + " is not a serial port";
+        return false;
+    }
+    port.setPortName(QString::fromStdString(device));
+    port.setBaudRate(QSerialPort::Baud9600);
+    port.setDataBits(QSerialPort::Data8);
+    port.setParity(QSerialPort::NoParity);
+    port.setStopBits(QSerialPort::OneStop);
+    port.setFlowControl(QSerialPort::NoFlowControl);
+    failing = false;
+    opening = true;
+    const bool opened = port.open(QIODevice::ReadWrite);
+    opening = false;
+    if (!opened) {
+        lastError = device + ": " + port.errorString().toStdString();
+        return false;
+    }
+    lastError.clear();
+    threshold = 1;
+    return true;
+}
+
+void SerialPortQt::Close() {
+    if (port.isOpen())
+        port.close();
+}
+
+bool SerialPortQt::IsOpen() const {
+    return port.isOpen();
+}
+
+void SerialPortQt::ClearBuffers() {
+    if (port.isOpen())
+        port.clear(QSerialPort::AllDirections);
+}
+
+void SerialPortQt::SetReceiveThreshold(std::size_t count) {
+    threshold = count == 0 ? 1 : count;
+}
+
+bool SerialPortQt::Write(const Bytes& bytes) {
+    if (!port.isOpen() || failing)
+        return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (port.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
+        return false;
+    port.flush(); // hand the frame to the driver now rather than on the next event loop turn
+    return true;
+}
+
+Bytes SerialPortQt::TakeAllInput() {
+    const QByteArray input = port.readAll();
+    return Bytes(input.begin(), input.end());
+}
+
+void SerialPortQt::OnReadyRead() {
+    if (!failing && events != nullptr && port.bytesAvailable() >= static_cast<qint64>(threshold))
+        events->OnLinkReceive();
+}
+
+void SerialPortQt::OnError(QSerialPort::SerialPortError error) {
+    if (opening || failing || !IsFatal(error) || !port.isOpen())
+        return;
+    failing = true;
+    lastError = "lost " + device + " (" + port.errorString().toStdString() + ")";
+    // Closed on the next event loop turn: the error may come from inside QSerialPort's own
+    // notifier, which must not be torn down under it.
+    QMetaObject::invokeMethod(
+        &port, [this] { GiveUp(); }, Qt::QueuedConnection);
+}
+
+void SerialPortQt::GiveUp() {
+    if (!failing)
+        return; // reopened in between
+    port.close();
+    port.clearError();
+    if (events != nullptr)
+        events->OnPortError(lastError);
+}
+
+} // namespace krv
