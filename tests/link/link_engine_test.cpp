@@ -621,6 +621,44 @@ TEST(LinkFactory, TestDataFrameAnsweredWithResendGoesAgain) {
     EXPECT_EQ(rig.port.sent.back(), kWakeupFrame);
 }
 
+TEST(LinkFactory, LostTestDataReplies) {
+    const struct Case {
+        const char* name;
+        LinkOperation operation;
+        Bytes lostAnswerTo;
+        bool asks;    // otherwise the connection fails at once
+        bool success; // after Retry
+    } cases[] = {
+        {"read, test data", kOperationRead, ReadRequest(0x0000, 16), false, false},
+        {"write, test data", kOperationWrite, ReadRequest(0x0000, 16), true, true},
+        {"write, acknowledge of the test data", kOperationWrite, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LinkRig rig;
+        rig.app.FactoryMode = true;
+        rig.user.retryAnswers = {true};
+        bool openDuringQuestion = true;
+        rig.user.duringQuestion = [&] { openDuringQuestion = rig.port.open; };
+        rig.Start(c.operation);
+        bool lost = false;
+        rig.Pump([&](const Bytes& frame, std::optional<Bytes> reply) -> std::optional<Bytes> {
+            const bool testFrame = frame[0] == kDataCommand && AddressOf(frame) == 0x0000;
+            if (!lost && (c.lostAnswerTo.empty() ? testFrame : frame == c.lostAnswerTo)) {
+                lost = true;
+                return std::nullopt;
+            }
+            return reply;
+        });
+        EXPECT_EQ(rig.user.questions.size(), c.asks ? 1u : 0u);
+        if (c.asks) {
+            EXPECT_FALSE(openDuringQuestion);
+        }
+        EXPECT_EQ(rig.user.finishedSuccess, c.success);
+        EXPECT_EQ(rig.user.finishedCount, 1);
+    }
+}
+
 // A port that goes away ends the connection with the failure text and leaves the records alone.
 TEST(LinkPortFailure, EndsTheConnectionCleanly) {
     const struct Case {
