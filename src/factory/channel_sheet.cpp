@@ -1,0 +1,94 @@
+#include "factory/channel_sheet.h"
+
+#include "codeplug/channel_record.h"
+#include "codeplug/frequency.h"
+#include "codeplug/number_text.h"
+#include "codeplug/tones.h"
+
+namespace krv {
+
+namespace {
+
+constexpr std::array<const char*, ChannelSheet::kColumns> kHeaders{
+    "显示信道ID", "通信信道ID", "接收频率", "发射频率", "解码",
+    "编码",       "功率",       "宽窄带",   "可选信令"};
+
+// Receive frequency plus or minus the offset, both "000.00000" texts, as "#0.00000"; empty
+// when either is not a frequency.
+std::string TransmitFrequency(const std::string& rx, const std::string& offset, int sign) {
+    const auto rxUnits = ScaledValue(rx, 5);
+    const auto offsetUnits = ScaledValue(offset, 5);
+    if (!rxUnits || !offsetUnits)
+        return {};
+    return FormatScaled(*rxUnits + sign * *offsetUnits, 1, 5);
+}
+
+} // namespace
+
+std::string TransmitFrequencyText(const ChannelRecord& record, const std::string& rx,
+                                  MessageSink& messages) {
+    switch (record.OffsetDirection) {
+    case 0:
+        return rx;
+    case 1:
+        return TransmitFrequency(rx, DigitsToOffset(record.OffsetFrequency.Raw(), messages), -1);
+    case 2:
+        return TransmitFrequency(rx, DigitsToOffset(record.OffsetFrequency.Raw(), messages), 1);
+    default:
+        return {};
+    }
+}
+
+namespace {
+
+std::string SignallingCell(const ChannelRecord& record) {
+    switch (record.SignallingType) {
+    case 1:
+        return "DTMF-" + std::to_string(record.DtmfMemoryIndex + 1);
+    case 2:
+        return "2Tone-" + std::to_string(record.TwoToneIndex);
+    case 3:
+        return "5Tone-" + std::to_string(record.FiveToneIndex);
+    default:
+        return "Off";
+    }
+}
+
+} // namespace
+
+ChannelSheet::Row ChannelSheetRow(const ChannelRecord& record, const AppState& app,
+                                  MessageSink& messages) {
+    const std::string rx = DigitsToFrequency(record.RxFrequency.Raw(), app, messages);
+    const std::array<std::string, ChannelSheet::kColumns> values{
+        std::to_string(record.Number - 1),
+        std::to_string(record.Number - 1),
+        rx,
+        TransmitFrequencyText(record, rx, messages),
+        ToneCodeToText(record.RxTone.Raw(), app),
+        ToneCodeToText(record.TxTone.Raw(), app),
+        record.Power == 0   ? "高"
+        : record.Power == 1 ? "中"
+                            : "低",
+        record.Bandwidth == 0   ? "宽带"
+        : record.Bandwidth == 1 ? "中带"
+                                : "窄带",
+        SignallingCell(record),
+    };
+    ChannelSheet::Row row;
+    for (int k = 0; k < ChannelSheet::kColumns; ++k)
+        row[k] = std::string(kHeaders[k]) + "|" + values[k];
+    return row;
+}
+
+void ChannelSheet::AddChannelRow(const ChannelRecord& record) {
+    if ((rows_.size() + 1) * kColumns > kMaxCells)
+        return;
+    rows_.push_back(ChannelSheetRow(record, app_, messages_));
+}
+
+void ChannelSheet::Clear() {
+    rows_.clear();
+    ChangeMarks::Clear();
+}
+
+} // namespace krv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "app/message_sink.h"
+#include "codeplug/codeplug.h"
+#include "factory/channel_sheet.h"
+
+#include <array>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace krv {
+
+// The production station's file (".EPM"), one item per line, CR LF: "R,9"; the 9R sheet cells
+// row by row, each in double quotes; the 1,024 change marks; the 16,384 image bytes; numbers in
+// decimal.
+std::string ProductionFileText(const ChannelSheet& sheet, const CodeplugImage& image);
+
+// Writes the file in one step; false when it cannot be written (an old file then stays).
+bool ExportProductionFile(const std::filesystem::path& path, const ChannelSheet& sheet,
+                          const CodeplugImage& image);
+
+// The export dialog's twelve section boxes, in order; box k ticked selects the encoder that
+// reports marks for it (boxes 1, 2, 3 and 5 have none).
+inline constexpr std::size_t kProductionBoxCount = 12;
+using ProductionSections = std::array<bool, kProductionBoxCount>;
+std::set<CodecSection> SelectedSections(const ProductionSections& boxes);
+
+inline constexpr std::string_view kProductionFileError = "错误！文件无法操作！";
+
+// The whole export: a fresh image encoded from the records while the selected sections are
+// recorded (an encoder that fails shows its message and the export goes on with the image as
+// far as it got), then the file. A file that cannot be written shows kProductionFileError.
+// The records are not changed; codeplug.image holds the encoded image afterwards.
+bool RunProductionExport(Codeplug& codeplug, const AppState& app, MessageSink& messages,
+                         const ProductionSections& boxes, const std::filesystem::path& path);
+
+} // namespace krv

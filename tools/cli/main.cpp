@@ -1,0 +1,43 @@
+#include "cli_command.h"
+#include "cli_session.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void PrintCommandList(std::ostream& out) {
+    out << "usage: krv660 <command> [arguments]   (krv660 <command> --help for its usage)\n\n"
+           "commands:\n";
+    for (const krv::CliCommand& command : krv::CliCommands())
+        out << "  " << command.name
+            << std::string(10 - std::min<std::size_t>(command.name.size(), 9), ' ')
+            << command.summary << '\n';
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+    if (args.empty()) {
+        PrintCommandList(std::cerr);
+        return 1;
+    }
+    if (args.front() == "--help" || args.front() == "-h" || args.front() == "help") {
+        PrintCommandList(std::cout);
+        return 0;
+    }
+    const krv::CliCommand* command = krv::FindCliCommand(args.front());
+    if (!command) {
+        std::cerr << "krv660: unknown command \"" << args.front() << "\"\n\n";
+        PrintCommandList(std::cerr);
+        return 1;
+    }
+    try {
+        krv::CliSession session(argc > 0 ? argv[0] : nullptr);
+        return command->run(session, std::span(args).subspan(1));
+    } catch (const std::exception& error) {
+        return krv::CliFailure(command->name, error.what());
+    }
+}
