@@ -1,0 +1,356 @@
+// The channel grid against a small channel table: rows, texts, colours, hidden rows, the channel
+// commands and the hand-over to the channel editor.
+
+#include "ui/main/channel_grid.h"
+#include "ui/main/twips.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace krv {
+namespace {
+
+class RecordingSink : public MessageSink {
+public:
+    void ShowMessage(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+ChannelRecord Channel(int number, const char* rx = "046256250") {
+    ChannelRecord channel = NewChannelRecord(number);
+    channel.Valid = 1;
+    channel.RxFrequency.Assign(rx);
+    channel.RxTone.Assign("FFFF");
+    channel.TxTone.Assign("FFFF");
+    return channel;
+}
+
+void AddChannel(Codeplug& codeplug, const ChannelRecord& channel) {
+    ChannelTable& table = codeplug.channels;
+    table.entries[table.ChannelCount++] = channel;
+}
+
+} // namespace
+
+class ChannelGridTest : public QObject {
+    Q_OBJECT
+
+private:
+    AppState app_;
+    Codeplug codeplug_;
+    RecordingSink messages_;
+    std::unique_ptr<ChannelGrid> grid_;
+
+    // Rebuilds the grid over the table as it is now.
+    ChannelGrid& Grid() {
+        grid_ = std::make_unique<ChannelGrid>(app_, codeplug_, messages_);
+        return *grid_;
+    }
+
+    // Channels 1 to 6 show one text rule each; 8 to 12 serve the channel commands; 25 and 31
+    // lie beyond the 22 basic channels.
+    void FillTable() {
+        ChannelRecord plus = Channel(1);
+        plus.OffsetDirection = 2;
+        plus.OffsetFrequency.Assign("000500000");
+        plus.Name.Assign(std::string("AB\0CD", 5));
+        plus.RxTone.Assign("0101"); // the second CTCSS tone
+        plus.TxTone.Assign("0200"); // the first DCS code
+        plus.SignallingType = 1;
+        plus.DtmfMemoryIndex = 2;
+        AddChannel(codeplug_, plus);
+
+        ChannelRecord minus = Channel(2);
+        minus.OffsetDirection = 1;
+        minus.OffsetFrequency.Assign("000500000");
+        minus.Name.Assign("AB   ");
+        minus.Bandwidth = 3;
+        minus.Power = 5;
+        minus.reserved1 = 1;
+        minus.SignallingType = 2;
+        minus.TwoToneIndex = 7;
+        AddChannel(codeplug_, minus);
+
+        ChannelRecord simplex = Channel(3);
+        simplex.OffsetFrequency.Assign("000500000");
+        simplex.Bandwidth = 0;
+        simplex.Power = 1;
+        simplex.reserved1 = 2;
+        simplex.SignallingType = 3;
+        simplex.FiveToneIndex = 12;
+        AddChannel(codeplug_, simplex);
+
+        ChannelRecord noReceive = Channel(4, "FFFFFFFFF");
+        noReceive.OffsetDirection = 2;
+        noReceive.OffsetFrequency.Assign("000500000");
+        noReceive.Power = 2;
+        noReceive.StepIndex = 10; // beyond the step list
+        noReceive.SignallingType = 9;
+        AddChannel(codeplug_, noReceive);
+
+        ChannelRecord noOffset = Channel(5);
+        noOffset.OffsetDirection = 1;
+        noOffset.OffsetFrequency.Assign("FFFFFFFFF");
+        noOffset.StepIndex = 0;
+        noOffset.Bandwidth = -1;
+        AddChannel(codeplug_, noOffset);
+
+        ChannelRecord low = Channel(6, "000050000"); // 0.5 MHz: no digit before the point
+        low.OffsetDirection = 2;
+        low.OffsetFrequency.Assign("000000001");
+        AddChannel(codeplug_, low);
+
+        for (int number : {8, 9, 10, 11, 14})
+            AddChannel(codeplug_, Channel(number));
+        codeplug_.channels.entries[ChannelIndexOf(codeplug_.channels, 10)].Valid = 0;
+        AddChannel(codeplug_, Channel(25));
+        AddChannel(codeplug_, Channel(31));
+        AddChannel(codeplug_, Channel(ChannelTable::kVfoChannel));
+    }
+
+    std::vector<int> Numbers() const {
+        std::vector<int> numbers;
+        for (int i = 0; i < codeplug_.channels.ChannelCount; ++i)
+            numbers.push_back(codeplug_.channels.entries[i].Number);
+        return numbers;
+    }
+
+private slots:
+    void initTestCase() {
+        app_.texts.Load(std::string(KRV_SOURCE_DIR) + "/resources/language/english.ini");
+        QVERIFY(!app_.texts.GetLanguageText(3006).empty());
+    }
+
+    void init() {
+        codeplug_ = Codeplug{};
+        app_.BandCode = 49;
+        messages_.shown.clear();
+        FillTable();
+    }
+
+    void cleanup() { grid_.reset(); }
+
+    void layoutOfRowsAndColumns() {
+        ChannelGrid& grid = Grid();
+        QCOMPARE(grid.rowCount(), 203);
+        QCOMPARE(grid.columnCount(), 11);
+        QCOMPARE(grid.CellText(1, 0), "1");
+        QCOMPARE(grid.CellText(200, 0), "200");
+        QCOMPARE(grid.CellText(201, 0), "PA");
+        QCOMPARE(grid.CellText(202, 0), "PB");
+        QCOMPARE(grid.CellText(203, 0), "VFO");
+        QCOMPARE(grid.CellText(0, 0), QString::fromStdString(app_.texts.GetLanguageText(3006)));
+        QCOMPARE(grid.CellText(0, 8),
+                 QString::fromStdString(app_.texts.GetLanguageText(1107) + "\n" +
+                                        app_.texts.GetLanguageText(1112)));
+        QCOMPARE(grid.CellText(0, 9),
+                 QString::fromStdString(app_.texts.GetLanguageText(1107) + "\n" +
+                                        app_.texts.GetLanguageText(1113)));
+        QCOMPARE(grid.horizontalHeader()->height(), TwipsToPixelsY(grid, 500));
+
+        const std::pair<int, int> widths[] = {{0, 600}, {5, 1500}, {7, 1200}, {8, 1400}, {9, 1400}};
+        for (const auto& [column, twips] : widths)
+            QCOMPARE(grid.columnWidth(column), TwipsToPixelsX(grid, twips));
+        for (int column = 0; column < 11; ++column)
+            QCOMPARE(grid.isColumnHidden(column), column == 6 || column == 10);
+        for (int row = 1; row <= 203; ++row)
+            for (int column = 0; column < 11; ++column)
+                QCOMPARE(grid.Cell(row, column)->textAlignment(), int(Qt::AlignCenter));
+    }
+
+    void colours() {
+        ChannelGrid& grid = Grid();
+        QCOMPARE(grid.Cell(0, 3)->foreground().color(), QColor(0, 0, 155));
+        QCOMPARE(grid.Cell(7, 0)->foreground().color(), QColor(0, 0, 255));
+        const QColor even(250, 250, 240);
+        for (int column = 1; column < 11; ++column) {
+            QCOMPARE(grid.Cell(2, column)->background().color(), even);
+            QCOMPARE(grid.Cell(30, column)->background().color(), even);
+            QVERIFY(grid.Cell(3, column)->background().color() != even);
+        }
+        QVERIFY(grid.Cell(2, 0)->background().color() != even);
+    }
+
+    void cellTexts_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("expected");
+        const auto text = [this](int key) {
+            return QString::fromStdString(app_.texts.GetLanguageText(key));
+        };
+        QTest::newRow("receive") << 1 << 1 << "462.56250";
+        QTest::newRow("plus offset") << 1 << 2 << "467.56250";
+        QTest::newRow("minus offset") << 2 << 2 << "457.56250";
+        QTest::newRow("simplex repeats receive") << 3 << 2 << "462.56250";
+        QTest::newRow("no offset repeats receive") << 5 << 2 << "462.56250";
+        QTest::newRow("no receive frequency") << 4 << 1 << "";
+        QTest::newRow("no receive, no transmit") << 4 << 2 << "";
+        QTest::newRow("no leading zero") << 6 << 2 << ".50001";
+        QTest::newRow("name cut at NUL") << 1 << 3 << "AB";
+        QTest::newRow("name without blanks") << 2 << 3 << "AB";
+        QTest::newRow("step of the index") << 1 << 4 << "12.5K";
+        QTest::newRow("step 0 outside 2..7") << 5 << 4 << "5K";
+        QTest::newRow("step beyond the list") << 4 << 4 << "";
+        QTest::newRow("bandwidth 0") << 3 << 5 << "25K";
+        QTest::newRow("bandwidth 2") << 1 << 5 << "12.5K";
+        QTest::newRow("bandwidth 3 falls back") << 2 << 5 << "20K";
+        QTest::newRow("bandwidth -1 falls back") << 5 << 5 << "20K";
+        QTest::newRow("group 1") << 2 << 6 << text(1202) + "1";
+        QTest::newRow("group 2 falls back") << 3 << 6 << text(1202) + "0";
+        QTest::newRow("power 0") << 1 << 7 << text(1204);
+        QTest::newRow("power 1") << 3 << 7 << text(1221);
+        QTest::newRow("power 2") << 4 << 7 << text(1205);
+        QTest::newRow("power 5 falls back") << 2 << 7 << text(1204);
+        QTest::newRow("receive tone") << 1 << 8 << "71.9";
+        QTest::newRow("transmit tone") << 1 << 9 << "1--023N";
+        QTest::newRow("tone off") << 2 << 8 << text(2436);
+        QTest::newRow("DTMF") << 1 << 10 << "DTMF M3";
+        QTest::newRow("2-Tone") << 2 << 10 << "2tone 7";
+        QTest::newRow("5-Tone") << 3 << 10 << "5tone 12";
+        QTest::newRow("no signalling") << 4 << 10 << text(1206);
+        QTest::newRow("row without channel") << 7 << 1 << "";
+        QTest::newRow("VFO row") << 203 << 1 << "462.56250";
+    }
+
+    void cellTexts() {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, expected);
+        QCOMPARE(Grid().CellText(row, column), expected);
+        QVERIFY(messages_.shown.empty());
+    }
+
+    void stepListFollowsBand() {
+        codeplug_.channels.entries[ChannelIndexOf(codeplug_.channels, 1)].StepIndex = 0;
+        app_.BandCode = 3;
+        ChannelGrid& grid = Grid();
+        QCOMPARE(grid.CellText(1, 4), "2.5K");
+        app_.BandCode = 49;
+        grid.ShowListByData();
+        QCOMPARE(grid.CellText(1, 4), "5K");
+    }
+
+    void rowsBeyondTheBasicChannels() {
+        ChannelGrid& grid = Grid();
+        codeplug_.settings.option.ExtendedChannels = 0;
+        grid.ShowListByData();
+        QCOMPARE(grid.RowHeightTwips(22), 300);
+        QCOMPARE(grid.RowHeightTwips(25), 0);
+        QCOMPARE(grid.RowHeightTwips(26), 300); // no channel: keeps its height
+        QCOMPARE(grid.RowHeightTwips(31), 0);
+
+        codeplug_.settings.option.ExtendedChannels = 1;
+        grid.ShowListByData();
+        QCOMPARE(grid.RowHeightTwips(25), 300);
+        for (int row = 31; row <= 203; ++row)
+            QCOMPARE(grid.RowHeightTwips(row), 0);
+        QCOMPARE(grid.CellText(31, 1), "462.56250"); // filled, though never shown
+    }
+
+    void refillDropsRemovedChannels() {
+        ChannelGrid& grid = Grid();
+        codeplug_.channels.ChannelCount = 1;
+        grid.ShowListByData();
+        QCOMPARE(grid.CellText(1, 1), "462.56250");
+        QCOMPARE(grid.CellText(2, 1), "");
+        QCOMPARE(grid.CellText(203, 1), "");
+    }
+
+    void reShowGridRedrawsOneRow() {
+        ChannelGrid& grid = Grid();
+        ChannelRecord& first = codeplug_.channels.entries[0];
+        first.Name.Assign("NEW");
+        grid.ReShowGrid(1, 1); // another grid: ignored
+        QCOMPARE(grid.CellText(1, 3), "AB");
+        grid.ReShowGrid(0, 1);
+        QCOMPARE(grid.CellText(1, 3), "NEW");
+
+        first.Number = 7; // channel 1 is gone, channel 7 appears
+        grid.ReShowGrid(0, 1);
+        grid.ReShowGrid(0, 7);
+        for (int column = 1; column < 11; ++column)
+            QCOMPARE(grid.CellText(1, column), "");
+        QCOMPARE(grid.CellText(7, 3), "NEW");
+    }
+
+    void channelCommands_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("removes");
+        QTest::newRow("delete outside 8..14") << "D" << 5 << false;
+        QTest::newRow("delete on row 7") << "D" << 7 << false;
+        QTest::newRow("delete on row 8") << "D" << 8 << true;
+        QTest::newRow("delete on row 9") << "D" << 9 << true;
+        QTest::newRow("delete on row 14") << "D" << 14 << true;
+        QTest::newRow("delete on row 25") << "D" << 25 << false;
+        QTest::newRow("delete of a channel not in use") << "D" << 10 << true;
+        QTest::newRow("cut") << "X" << 11 << true;
+        QTest::newRow("cut of a channel not in use") << "X" << 10 << false;
+        QTest::newRow("cut without channel") << "X" << 12 << false;
+        QTest::newRow("cut outside 8..14") << "X" << 3 << false;
+        QTest::newRow("copy") << "C" << 9 << false;
+        QTest::newRow("paste") << "V" << 9 << false;
+    }
+
+    void channelCommands() {
+        QFETCH(QString, command);
+        QFETCH(int, row);
+        QFETCH(bool, removes);
+        ChannelGrid& grid = Grid();
+        const ChannelTable before = codeplug_.channels;
+        std::vector<int> expected = Numbers();
+        if (removes)
+            std::erase(expected, row);
+
+        grid.SetCurrentCell(row, 1);
+        grid.SetCHEdit(command.toLatin1().at(0), 0);
+
+        QCOMPARE(Numbers(), expected);
+        QCOMPARE(codeplug_.channels.ChannelCount, before.ChannelCount - (removes ? 1 : 0));
+        if (removes)
+            for (int column = 1; column < 11; ++column)
+                QCOMPARE(grid.CellText(row, column), "");
+        else
+            QVERIFY(codeplug_.channels == before);
+    }
+
+    void channelCommandOnAnotherGridIsIgnored() {
+        ChannelGrid& grid = Grid();
+        const ChannelTable before = codeplug_.channels;
+        grid.SetCurrentCell(9, 1);
+        grid.SetCHEdit('D', 1);
+        QVERIFY(codeplug_.channels == before);
+    }
+
+    void enterAndDoubleClickOpenTheEditor() {
+        ChannelGrid& grid = Grid();
+        grid.resize(900, 600);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        std::vector<std::pair<int, int>> calls;
+
+        grid.SetCurrentCell(3, 2);
+        QTest::keyClick(&grid, Qt::Key_Return); // no editor set: nothing happens
+        grid.SetChannelEditor([&](int row, int column) { calls.emplace_back(row, column); });
+
+        QTest::keyClick(&grid, Qt::Key_Return);
+        QTest::keyClick(&grid, Qt::Key_Enter);
+        const QRect cell = grid.visualItemRect(grid.Cell(5, 4));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+        grid.SetCurrentCell(6, 0); // the label column does not edit
+        grid.EditCurrentChannel();
+
+        const std::vector<std::pair<int, int>> expected = {{3, 2}, {3, 2}, {5, 4}};
+        QCOMPARE(calls, expected);
+    }
+};
+
+} // namespace krv
+
+QTEST_MAIN(krv::ChannelGridTest)
+#include "channel_grid_test.moc"
