@@ -1,0 +1,72 @@
+#include "codeplug/channel_fields.h"
+
+#include "codeplug/codec_env.h"
+#include "codeplug/digits.h"
+#include "codeplug/image_fields.h"
+
+#include <algorithm>
+
+namespace krv {
+
+namespace {
+
+constexpr int kBcdBytes = 4;
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+std::string PaddedWithZeros(std::string_view text, std::size_t length) {
+    std::string padded(text);
+    if (padded.size() < length)
+        padded.append(length - padded.size(), '0');
+    return padded;
+}
+
+} // namespace
+
+void PutBcdFrequency(CodeplugImage& image, int address, std::string_view digits,
+                     std::string_view whenEmpty) {
+    PutHexPairs(image, address, kBcdBytes,
+                PaddedWithZeros(digits.empty() ? whenEmpty : digits, 2 * kBcdBytes));
+}
+
+char AppendedDigit(char lastStoredDigit) {
+    switch (lastStoredDigit) {
+    case '2':
+    case '7':
+        return '5';
+    case '3':
+        return '3';
+    case '6':
+        return '6';
+    default:
+        return '0';
+    }
+}
+
+std::optional<std::string> GetBcdFrequency(const CodeplugImage& image, int address) {
+    const std::string digits = GetHexPairs(image, address, kBcdBytes);
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return digits + AppendedDigit(digits.back());
+}
+
+void PutCodeDigits(CodeplugImage& image, int address, int length, std::string_view code) {
+    const std::string padded = PaddedWithZeros(code, static_cast<std::size_t>(length));
+    for (int k = 0; k < length; ++k) {
+        const int value = HexDigitValue(padded[k]);
+        if (value < 0)
+            throw EncodeError("code \"" + std::string(code) + "\" holds a non-hexadecimal digit");
+        image.Put(address + k, static_cast<std::uint8_t>(value));
+    }
+}
+
+std::string GetCodeDigits(CodeplugImage& image, int address, int length) {
+    std::string code;
+    for (int k = 0; k < length; ++k) {
+        if (image.At(address + k) > 15)
+            image.Put(address + k, 0);
+        code += kHexDigits[image.At(address + k)];
+    }
+    return code;
+}
+
+} // namespace krv

@@ -1,0 +1,53 @@
+#include "codeplug/image_fields.h"
+
+#include "codeplug/codec_env.h"
+#include "codeplug/digits.h"
+
+#include <algorithm>
+
+namespace krv {
+
+void PutByte(CodeplugImage& image, int address, int value) {
+    if (value < 0 || value > 255)
+        throw EncodeError("value " + std::to_string(value) + " for address " +
+                          std::to_string(address) + " does not fit in a byte");
+    image.Put(address, static_cast<std::uint8_t>(value));
+}
+
+void PutHexPairs(CodeplugImage& image, int address, int count, std::string_view text) {
+    for (int k = 0; k < count; ++k) {
+        const auto pair = text.substr(std::min<std::size_t>(2 * k, text.size()), 2);
+        if (pair.size() != 2)
+            throw EncodeError("\"" + std::string(text) + "\" has too few hexadecimal digits");
+        image.Put(address + k, static_cast<std::uint8_t>(HexToNumber(pair)));
+    }
+}
+
+std::string GetHexPairs(const CodeplugImage& image, int address, int count) {
+    std::string text;
+    for (const std::uint8_t byte : image.Range(address, count))
+        text += ByteToHex(byte);
+    return text;
+}
+
+void PutText(CodeplugImage& image, int address, int length, std::string_view text,
+             std::uint8_t pad) {
+    auto range = image.Range(address, length);
+    const auto kept = std::min<std::size_t>(text.size(), range.size());
+    std::transform(text.begin(), text.begin() + kept, range.begin(),
+                   [](char c) { return static_cast<std::uint8_t>(c); });
+    std::fill(range.begin() + kept, range.end(), pad);
+}
+
+std::string GetText(const CodeplugImage& image, int address, int length,
+                    std::initializer_list<std::uint8_t> stops) {
+    std::string text;
+    for (const std::uint8_t byte : image.Range(address, length)) {
+        if (std::find(stops.begin(), stops.end(), byte) != stops.end())
+            break;
+        text += static_cast<char>(byte);
+    }
+    return text;
+}
+
+} // namespace krv
