@@ -1,0 +1,149 @@
+#include "app/temp_folder.h"
+#include "codeplug/conversion_fixture.h"
+#include "factory/production_file.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+namespace krv::test {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        EXPECT_NE(end, std::string::npos) << "every line ends in CR LF";
+        if (end == std::string::npos)
+            break;
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+ChannelRecord Channel(int number, const char* rx, int direction, const char* offset) {
+    ChannelRecord record = NewChannelRecord(number);
+    record.Valid = 1;
+    record.RxFrequency.Assign(rx);
+    record.OffsetDirection = static_cast<std::int16_t>(direction);
+    record.OffsetFrequency.Assign(offset);
+    return record;
+}
+
+class ProductionFileTest : public ConversionFixture, public ::testing::Test {
+protected:
+    ProductionFileTest() {
+        ResetDtmfSettings(codeplug.settings.dtmf);
+        ResetContactBook(codeplug.contactBook);
+        ResetFiveToneSettings(codeplug.settings.fiveTone, codeplug.FiveToneExtra);
+        ResetOptionSettings(codeplug.settings.option);
+        codeplug.channels.entries[0] = Channel(1, "046256250", 2, "000500000");
+        codeplug.channels.entries[1] = Channel(3, "044000000", 0, "000000000");
+        codeplug.channels.entries[2] = Channel(203, "044500000", 0, "000000000");
+        codeplug.channels.ChannelCount = 3;
+    }
+
+    Codeplug codeplug;
+    TempFolder folder;
+};
+
+TEST_F(ProductionFileTest, ChannelsOnlyExportMarksTheirBlocksAndListsRegularChannels) {
+    ProductionSections boxes{};
+    boxes[0] = true;
+    const auto file = folder.Path() / "line.EPM";
+    ASSERT_TRUE(RunProductionExport(codeplug, app, messages, boxes, file));
+
+    const std::vector<std::string> lines = Lines(folder.Read("line.EPM"));
+    ASSERT_EQ(lines.size(), 1 + 9 * 2 + 1024 + 16384u);
+    EXPECT_EQ(lines[0], "2,9");
+    EXPECT_EQ(lines[1], "\"显示信道ID|0\"");
+    EXPECT_EQ(lines[3], "\"接收频率|462.56250\"");
+    EXPECT_EQ(lines[4], "\"发射频率|467.56250\"");
+    EXPECT_EQ(lines[11], "\"通信信道ID|2\"");
+    EXPECT_EQ(lines[13], "\"发射频率|440.00000\"");
+
+    std::vector<int> marked;
+    for (int block = 0; block < 1024; ++block) {
+        if (lines[19 + block] == "1")
+            marked.push_back(block);
+        else
+            EXPECT_EQ(lines[19 + block], "0") << block;
+    }
+    EXPECT_EQ(marked, (std::vector<int>{16, 17, 18, 19, 512, 513, 516, 517}));
+
+    for (int address = 0; address < 16384; ++address)
+        ASSERT_EQ(lines[1043 + address], std::to_string(codeplug.image.bytes[address])) << address;
+    EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
+}
+
+TEST_F(ProductionFileTest, HiddenBoxesMarkNothing) {
+    ProductionSections boxes{};
+    boxes[1] = boxes[2] = boxes[3] = boxes[5] = true;
+    ASSERT_TRUE(RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "x.EPM"));
+    const std::vector<std::string> lines = Lines(folder.Read("x.EPM"));
+    ASSERT_EQ(lines.size(), 1 + 1024 + 16384u);
+    EXPECT_EQ(lines[0], "0,9");
+    for (int block = 0; block < 1024; ++block)
+        EXPECT_EQ(lines[1 + block], "0") << block;
+}
+
+TEST_F(ProductionFileTest, AFileThatCannotBeWrittenIsReported) {
+    ProductionSections boxes{};
+    boxes[0] = true;
+    EXPECT_FALSE(
+        RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "no" / "x.EPM"));
+    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kProductionFileError)});
+}
+
+TEST(ChannelSheetRowTest, CellsFollowTheChannel) {
+    ConversionFixture fixture;
+    const struct {
+        const char* what;
+        void (*edit)(ChannelRecord&);
+        int column;
+        const char* cell;
+    } cases[] = {
+        {"minus offset", [](ChannelRecord& r) { r.OffsetDirection = 1; }, 3, "发射频率|457.56250"},
+        {"unknown direction", [](ChannelRecord& r) { r.OffsetDirection = 3; }, 3, "发射频率|"},
+        {"CTCSS decode", [](ChannelRecord& r) { r.RxTone.Assign("0107"); }, 4, "解码|88.5"},
+        {"no encode", [](ChannelRecord& r) { r.TxTone.Assign("FFFF"); }, 5, "编码|Off"},
+        {"high power", [](ChannelRecord& r) { r.Power = 0; }, 6, "功率|高"},
+        {"mid power", [](ChannelRecord& r) { r.Power = 1; }, 6, "功率|中"},
+        {"low power", [](ChannelRecord& r) { r.Power = 2; }, 6, "功率|低"},
+        {"wide", [](ChannelRecord& r) { r.Bandwidth = 0; }, 7, "宽窄带|宽带"},
+        {"middle", [](ChannelRecord& r) { r.Bandwidth = 1; }, 7, "宽窄带|中带"},
+        {"narrow", [](ChannelRecord& r) { r.Bandwidth = 2; }, 7, "宽窄带|窄带"},
+        {"DTMF",
+         [](ChannelRecord& r) {
+             r.SignallingType = 1;
+             r.DtmfMemoryIndex = 4;
+         },
+         8, "可选信令|DTMF-5"},
+        {"2-Tone",
+         [](ChannelRecord& r) {
+             r.SignallingType = 2;
+             r.TwoToneIndex = 7;
+         },
+         8, "可选信令|2Tone-7"},
+        {"5-Tone",
+         [](ChannelRecord& r) {
+             r.SignallingType = 3;
+             r.FiveToneIndex = 12;
+         },
+         8, "可选信令|5Tone-12"},
+        {"no signalling", [](ChannelRecord& r) { r.SignallingType = 0; }, 8, "可选信令|Off"},
+    };
+    for (const auto& c : cases) {
+        ChannelRecord record = Channel(17, "046256250", 2, "000500000");
+        c.edit(record);
+        const auto row = ChannelSheetRow(record, fixture.app, fixture.messages);
+        EXPECT_EQ(row[c.column], c.cell) << c.what;
+        EXPECT_EQ(row[0], "显示信道ID|16") << c.what;
+    }
+}
+
+} // namespace
+} // namespace krv::test
