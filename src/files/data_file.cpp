@@ -74,7 +74,6 @@ std::string ChannelFileBytes(const ChannelTable& channels) {
 bool SaveDataFile(const DataContext& context, const std::filesystem::path& path) {
     DataDocument& document = context.document;
     SavedData saved = CurrentSavedData(context);
-    saved.data.ChannelCount = saved.channels.ChannelCount;
     const PendingFile files[] = {{path, DataFileBytes(saved)},
                                  {ChannelFilePath(path), ChannelFileBytes(saved.channels)}};
     if (!WriteFilesTogether(files)) {
