@@ -1,8 +1,8 @@
 #include "codeplug/channel_fields.h"
 
-#include "codeplug/codec_env.h"
 #include "codeplug/digits.h"
 #include "codeplug/image_fields.h"
+#include "codeplug/signalling_bytes.h"
 
 #include <algorithm>
 
@@ -13,19 +13,12 @@ namespace {
 constexpr int kBcdBytes = 4;
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
-std::string PaddedWithZeros(std::string_view text, std::size_t length) {
-    std::string padded(text);
-    if (padded.size() < length)
-        padded.append(length - padded.size(), '0');
-    return padded;
-}
-
 } // namespace
 
 void PutBcdFrequency(CodeplugImage& image, int address, std::string_view digits,
                      std::string_view whenEmpty) {
     PutHexPairs(image, address, kBcdBytes,
-                PaddedWithZeros(digits.empty() ? whenEmpty : digits, 2 * kBcdBytes));
+                PadOrCut(digits.empty() ? whenEmpty : digits, 2 * kBcdBytes, '0'));
 }
 
 char AppendedDigit(char lastStoredDigit) {
@@ -47,16 +40,6 @@ std::optional<std::string> GetBcdFrequency(const CodeplugImage& image, int addre
     if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     return digits + AppendedDigit(digits.back());
-}
-
-void PutCodeDigits(CodeplugImage& image, int address, int length, std::string_view code) {
-    const std::string padded = PaddedWithZeros(code, static_cast<std::size_t>(length));
-    for (int k = 0; k < length; ++k) {
-        const int value = HexDigitValue(padded[k]);
-        if (value < 0)
-            throw EncodeError("code \"" + std::string(code) + "\" holds a non-hexadecimal digit");
-        image.Put(address + k, static_cast<std::uint8_t>(value));
-    }
 }
 
 std::string GetCodeDigits(CodeplugImage& image, int address, int length) {

@@ -26,10 +26,8 @@ char AppendedDigit(char lastStoredDigit);
 // (0xFF bytes: no frequency).
 std::optional<std::string> GetBcdFrequency(const CodeplugImage& image, int address);
 
-// Digit codes kept one hexadecimal digit value per byte. The text is padded with "0" on the
-// right to `length`; a character that is not a hexadecimal digit cannot be encoded.
-void PutCodeDigits(CodeplugImage& image, int address, int length, std::string_view code);
-// Reading zeroes every byte above 15 in the image first, so such a byte reads as "0".
+// A code kept one hexadecimal digit value per byte, as `length` digits. Reading zeroes every byte
+// above 15 in the image first, so such a byte reads as "0".
 std::string GetCodeDigits(CodeplugImage& image, int address, int length);
 
 } // namespace krv

@@ -3,6 +3,7 @@
 #include "codeplug/digits.h"
 #include "codeplug/image_fields.h"
 #include "codeplug/section_codecs.h"
+#include "codeplug/signalling_bytes.h"
 #include "codeplug/tones.h"
 
 #include <array>
@@ -129,7 +130,7 @@ void EncodeChannel(CodeplugImage& image, const ChannelPlace& place, const R& r) 
     PutText(image, base + kNameByte, kNameLength, name, name.empty() ? 0x00 : 0x20);
 
     if (place.codeArea >= 0)
-        PutCodeDigits(image, place.codeArea, kCodeLength, r.PttIdCode.Stripped());
+        PutDigitBytes(image, place.codeArea, PadOrCut(r.PttIdCode.Stripped(), kCodeLength, '0'));
 }
 
 void DecodeChannel(CodeplugImage& image, const ChannelPlace& place, R& r) {
