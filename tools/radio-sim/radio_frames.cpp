@@ -1,5 +1,7 @@
 #include "radio_frames.h"
 
+#include "codeplug/codeplug_image.h"
+
 #include <algorithm>
 #include <array>
 
@@ -23,8 +25,7 @@ constexpr std::array<FixedFrame, 4> kFixedFrames{{
     {FrameKind::End, kEndBytes},
 }};
 
-constexpr std::size_t kReadRequestLength = 4;
-constexpr std::size_t kDataHeaderLength = 4;
+constexpr std::size_t kHeaderLength = 4; // mark, address (2), length
 
 } // namespace
 
@@ -66,17 +67,18 @@ FrameSplitter::Match FrameSplitter::MatchPending(FrameKind& kind, std::size_t& l
         length = fixed.bytes.size();
         return n == length ? Match::Complete : Match::Incomplete;
     }
-    if (first == kReadMark) {
-        kind = FrameKind::ReadRequest;
-        length = kReadRequestLength;
-    } else if (first == kDataMark) {
-        kind = FrameKind::DataFrame;
-        if (pending.size() < kDataHeaderLength)
-            return Match::Incomplete;
-        length = pending[3] + kDataFrameOverhead;
-    } else {
+    if (first != kReadMark && first != kDataMark)
         return Match::Mismatch;
-    }
+    kind = first == kReadMark ? FrameKind::ReadRequest : FrameKind::DataFrame;
+    if (pending.size() < kHeaderLength)
+        return Match::Incomplete;
+    // A header that points outside the memory is line noise, not a frame: recognition
+    // starts again after its first byte.
+    const std::size_t address = FrameAddress(pending);
+    const std::size_t blockLength = pending[3];
+    if (blockLength == 0 || address + blockLength > CodeplugImage::kSize)
+        return Match::Mismatch;
+    length = kind == FrameKind::ReadRequest ? kHeaderLength : blockLength + kDataFrameOverhead;
     return pending.size() >= length ? Match::Complete : Match::Incomplete;
 }
 

@@ -20,9 +20,9 @@ constexpr milliseconds kLateReply{450};
 constexpr milliseconds kSplitPause{20};
 
 std::string FaultNote(const FaultDecision& decision, bool nak, const Bytes& reply) {
+    if (decision.drop && !reply.empty())
+        return " drop";
     std::string note;
-    if (decision.drop)
-        note += " drop";
     if (nak)
         note += " nak";
     if (!reply.empty() && decision.badChecksum && reply.front() == kDataMark)
