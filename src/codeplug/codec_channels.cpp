@@ -6,7 +6,7 @@
 #include "codeplug/signalling_bytes.h"
 #include "codeplug/tones.h"
 
-#include <array>
+#include <optional>
 #include <string>
 
 namespace krv {
