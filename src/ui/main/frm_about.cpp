@@ -1,0 +1,86 @@
+#include "ui/main/frm_about.h"
+
+#include "ui/main/application_title.h"
+#include "ui/main/apply_language.h"
+#include "ui/main/toolbar_icons.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#ifndef KRV_VERSION
+#error "the build gives the program version as KRV_VERSION"
+#endif
+
+namespace krv {
+
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+QString ProgramVersion() {
+    return QStringLiteral(KRV_VERSION);
+}
+
+frmAbout::frmAbout(const AppState& app, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName("frmAbout");
+    TextKey(this, 1052);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName("picIcon");
+    picture->setPixmap(ProgramIcon().pixmap(48, 48));
+    picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    QLabel* title = AddLabel(this, "lblTitle");
+    title->setText(kApplicationTitle);
+    QLabel* version = AddLabel(this, "lblVersion");
+    version->setText(QString::fromStdString(app.texts.GetLanguageText(2200)) + ' ' +
+                     ProgramVersion());
+    QLabel* description = TextKey(AddLabel(this, "lblDescription"), 2101);
+    QLabel* disclaimer = TextKey(AddLabel(this, "lblDisclaimer"), 2100);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = TextKey(buttons->addButton(QDialogButtonBox::Ok), 101);
+    ok->setObjectName("cmdOK");
+    QPushButton* sysInfo =
+        buttons->addButton(app.LanguageIndex == 2 ? QStringLiteral("系统信息(&S)...")
+                                                  : QStringLiteral("&System Info..."),
+                           QDialogButtonBox::ActionRole);
+    sysInfo->setObjectName("cmdSysInfo");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(sysInfo, &QPushButton::clicked, this, [this] { ShowSystemInfo(); });
+
+    auto* layout = new QGridLayout(this);
+    layout->setHorizontalSpacing(16);
+    layout->addWidget(picture, 0, 0, 3, 1);
+    layout->addWidget(title, 0, 1);
+    layout->addWidget(version, 1, 1);
+    layout->addWidget(description, 2, 1);
+    layout->addWidget(disclaimer, 3, 0, 1, 2);
+    layout->addWidget(buttons, 4, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(2, 1);
+
+    ApplyLanguage(*this, app.texts);
+    QFont titleFont = font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    setMinimumWidth(420);
+}
+
+// There is no system information tool on this platform.
+void frmAbout::ShowSystemInfo() {
+    QMessageBox::information(this, windowTitle(), QStringLiteral("此时系统信息不可用"));
+}
+
+} // namespace krv

@@ -1,0 +1,54 @@
+#include "ui/main/frm_language.h"
+
+#include "app/language_choice.h"
+#include "ui/main/apply_language.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace krv {
+
+FrmLanguage::FrmLanguage(AppState& app, const ProgramPaths& paths, QWidget* parent)
+    : QDialog(parent)
+    , app_(app)
+    , paths_(paths) {
+    setObjectName("FrmLanguage");
+    TextKey(this, 1503);
+    auto* label = TextKey(new QLabel(this), 1503);
+    label->setObjectName("Label1");
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName("Combo1");
+    Combo1->addItem(QString::fromStdString(app.texts.GetLanguageText(1501)));
+    Combo1->addItem(QString::fromStdString(app.texts.GetLanguageText(1502)));
+    Combo1->setCurrentIndex(app.LanguageIndex == 2 ? 1 : 0);
+    Combo1->setMinimumContentsLength(16);
+    label->setBuddy(Combo1);
+
+    auto* buttons = new QDialogButtonBox(this);
+    auto* ok = TextKey(buttons->addButton(QDialogButtonBox::Ok), 101);
+    ok->setObjectName("CommandOK");
+    auto* cancel = TextKey(buttons->addButton(QDialogButtonBox::Cancel), 102);
+    cancel->setObjectName("CommandCancel");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(Combo1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    ApplyLanguage(*this, app.texts);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FrmLanguage::accept() {
+    SelectLanguage(app_, paths_, static_cast<std::int16_t>(Combo1->currentIndex() + 1));
+    QDialog::accept();
+}
+
+} // namespace krv

@@ -1,0 +1,269 @@
+#include "ui/main/frm_main.h"
+
+#include "app/built_in_messages.h"
+#include "ui/main/application_title.h"
+#include "ui/main/apply_language.h"
+#include "ui/main/frm_about.h"
+#include "ui/main/frm_language.h"
+#include "ui/main/main_status_bar.h"
+#include "ui/main/main_toolbar.h"
+#include "ui/main/main_tree.h"
+#include "ui/main/twips.h"
+#include "ui/main/window_geometry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace krv {
+
+namespace {
+
+// Layout measures, in twips.
+constexpr int kLeastWindowWidth = 3000;
+constexpr int kLeastTreeWidth = 30;
+constexpr int kSplitterGap = 40; // between the tree and the grid
+constexpr int kStartTreeWidth = 2800;
+
+} // namespace
+
+frmMain::frmMain(AppState& app, const ProgramPaths& paths, SettingsStore& settings, QWidget* parent)
+    : QMainWindow(parent)
+    , app_(app)
+    , paths_(paths)
+    , settings_(settings) {
+    setObjectName("frmMain");
+    BuildControls();
+
+    SetCommandHandler(MainCommand::FileExit, [this] { close(); });
+    SetCommandHandler(MainCommand::Language, [this] { OpenLanguageDialog(); });
+    SetCommandHandler(MainCommand::About, [this] { OpenAboutWindow(); });
+    SetCommandHandler(MainCommand::ToggleToolBar,
+                      [this] { ToggleBar(*toolBar_, MainCommand::ToggleToolBar); });
+    SetCommandHandler(MainCommand::ToggleStatusBar,
+                      [this] { ToggleBar(*statusBar(), MainCommand::ToggleStatusBar); });
+
+    ApplyLanguage(*this, app_.texts);
+    RestoreMainGeometry(*this, settings_);
+    SizeControls();
+    splitter_->setSizes({TwipsToPixelsX(*this, kStartTreeWidth), width()});
+    LoadShowTree();
+    ShowListByData();
+}
+
+void frmMain::BuildControls() {
+    setContextMenuPolicy(Qt::NoContextMenu); // the bars are shown and hidden by the View menu
+    WireCommands(BuildMainMenus(*menuBar(), app_.FactoryMode));
+
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName("tbToolBar");
+    toolBar_->setMovable(false);
+    toolBar_->setIconSize(QSize(24, 24));
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    WireCommands(BuildMainToolBar(*toolBar_));
+    for (const CommandAction& entry : commandActions_)
+        if (entry.command == MainCommand::ToggleToolBar ||
+            entry.command == MainCommand::ToggleStatusBar) {
+            entry.action->setCheckable(true);
+            entry.action->setChecked(true);
+        }
+
+    statusBar()->setObjectName("sbStatusBar");
+    FillMainStatusBar(*statusBar());
+
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName("imgSplitter");
+    splitter_->setChildrenCollapsible(false);
+    splitter_->setOpaqueResize(false); // a drag bar moves; the release applies it
+    tree_ = new QTreeWidget(splitter_);
+    tree_->setObjectName("tvTreeView");
+    tree_->setHeaderHidden(true);
+    connect(tree_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { OnTreeClicked(item); });
+    gridPane_ = new QWidget(splitter_);
+    gridPane_->setObjectName("gridPane");
+    gridLayout_ = new QVBoxLayout(gridPane_);
+    gridLayout_->setContentsMargins(0, 0, 0, 0);
+    splitter_->setStretchFactor(1, 1);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { LimitSplitter(); });
+    setCentralWidget(splitter_);
+}
+
+void frmMain::WireCommands(const std::vector<CommandAction>& actions) {
+    for (const CommandAction& entry : actions) {
+        commandActions_.push_back(entry);
+        connect(entry.action, &QAction::triggered, this,
+                [this, command = entry.command] { RunCommand(command); });
+    }
+}
+
+void frmMain::SetCommandHandler(MainCommand command, std::function<void()> handler) {
+    if (handler)
+        handlers_[command] = std::move(handler);
+    else
+        handlers_.erase(command);
+    UpdateCommandStates();
+}
+
+void frmMain::UpdateCommandStates() {
+    for (const CommandAction& entry : commandActions_)
+        entry.action->setEnabled(!entry.neverEnabled && handlers_.contains(entry.command));
+}
+
+void frmMain::RunCommand(MainCommand command) {
+    const auto handler = handlers_.find(command);
+    if (handler != handlers_.end())
+        handler->second();
+}
+
+void frmMain::SetDataHooks(MainDataHooks hooks) {
+    dataHooks_ = std::move(hooks);
+}
+
+void frmMain::SetShutdownHook(std::function<void()> shutdown) {
+    shutdown_ = std::move(shutdown);
+}
+
+void frmMain::SetQuestionBox(QuestionBox questionBox) {
+    questionBox_ = std::move(questionBox);
+}
+
+void frmMain::SetChannelGrid(QWidget* grid, std::function<void()> refill) {
+    gridLayout_->addWidget(grid);
+    refillGrid_ = std::move(refill);
+    ShowListByData();
+}
+
+QString frmMain::Caption() const {
+    const std::string fileName =
+        dataHooks_.CurrentFileName ? dataHooks_.CurrentFileName() : std::string("new.dat");
+    return QString::fromStdString(std::string(kApplicationTitle) + "[" + app_.modelText + ":" +
+                                  app_.bandText + "][" + app_.texts.GetLanguageText(2012) + ":" +
+                                  fileName + "]");
+}
+
+void frmMain::ShowListByData() {
+    setWindowTitle(Caption());
+    if (refillGrid_)
+        refillGrid_();
+}
+
+void frmMain::LoadShowTree() {
+    FillMainTree(*tree_, app_.modelText, app_.texts, app_.FactoryMode);
+}
+
+void frmMain::Form_ReLoad() {
+    ApplyLanguage(*this, app_.texts);
+    LoadShowTree();
+    ShowListByData();
+}
+
+void frmMain::ApplyOptionFlags() {
+    const std::pair<const char*, OptionFlag> entries[] = {
+        {"MnuView5Tone", kFiveToneFlag},
+        {"MnuView2Tone", kTwoToneFlag},
+        {"MnuViewDTMF", kDtmfFlag},
+    };
+    for (const auto& [name, flag] : entries)
+        if (auto* entry = menuBar()->findChild<QAction*>(name))
+            entry->setVisible(app_.OptionFlags[flag] != 0);
+}
+
+void frmMain::OnTreeClicked(QTreeWidgetItem* item) {
+    if (!item)
+        return;
+    const QString key = NodeKey(*item);
+    if (key == "N1")
+        gridPane_->show();
+    else if (key == "N4")
+        RunCommand(MainCommand::FunctionSettings);
+    else if (key == "N9")
+        RunCommand(MainCommand::EmbeddedRead);
+    else if (key == "N14")
+        RunCommand(MainCommand::TestData);
+}
+
+void frmMain::ToggleBar(QWidget& bar, MainCommand command) {
+    for (const CommandAction& entry : commandActions_)
+        if (entry.command == command)
+            bar.setVisible(entry.action->isChecked());
+    SizeControls();
+}
+
+void frmMain::OpenLanguageDialog() {
+    FrmLanguage dialog(app_, paths_, this);
+    if (dialog.exec() == QDialog::Accepted)
+        Form_ReLoad();
+}
+
+void frmMain::OpenAboutWindow() {
+    frmAbout about(app_, this);
+    about.exec();
+}
+
+void frmMain::SizeControls() {
+    setMinimumWidth(TwipsToPixelsX(*this, kLeastWindowWidth));
+    tree_->setMinimumWidth(TwipsToPixelsX(*this, kLeastTreeWidth));
+    splitter_->setHandleWidth(TwipsToPixelsX(*this, kSplitterGap));
+    LimitSplitter();
+}
+
+// The tree may take at most half the window's width.
+void frmMain::LimitSplitter() {
+    QList<int> sizes = splitter_->sizes();
+    const int most = std::max(tree_->minimumWidth(), width() / 2);
+    if (sizes.size() != 2 || sizes[0] <= most)
+        return;
+    sizes[1] += sizes[0] - most;
+    sizes[0] = most;
+    splitter_->setSizes(sizes);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LimitSplitter();
+}
+
+bool frmMain::ConfirmClose() {
+    if (!dataHooks_.DataModified || !dataHooks_.DataModified())
+        return true;
+    const QString question =
+        QString::fromStdString(BuiltInMessages(BuiltInMessage::UnsavedChanges, app_.LanguageIndex));
+    switch (questionBox_(this, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                         QMessageBox::Warning)) {
+    case QMessageBox::Yes:
+        return dataHooks_.SaveData && dataHooks_.SaveData();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmMain::CloseOtherWindows() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != this && window->isVisible())
+            window->close();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!ConfirmClose()) {
+        event->ignore();
+        return;
+    }
+    CloseOtherWindows();
+    SaveMainGeometry(*this, settings_);
+    if (shutdown_)
+        std::exchange(shutdown_, nullptr)(); // once, however often the window is closed
+    event->accept();
+}
+
+} // namespace krv

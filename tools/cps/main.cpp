@@ -1,0 +1,72 @@
+// The programming software's entry: start-up, the splash window, then the main window.
+
+#include "app/program_paths.h"
+#include "app/startup.h"
+#include "platform/locale_adapter.h"
+#include "platform/settings_store.h"
+#include "screenshots.h"
+#include "system_ports.h"
+#include "ui/main/application_title.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/frm_splash.h"
+#include "ui/main/toolbar_icons.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <memory>
+
+namespace {
+
+QPixmap SplashPicture(const krv::ProgramPaths& paths, std::int16_t LanguageIndex) {
+    return QPixmap(QString::fromStdString(paths.SplashPicture(LanguageIndex).string()));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(krv::kApplicationTitle);
+    QApplication::setWindowIcon(krv::ProgramIcon());
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("KRV660 radio programming software");
+    parser.addHelpOption();
+    const QCommandLineOption portOption(
+        "port", "Use the serial DEVICE instead of the port chosen in the settings.", "DEVICE");
+    parser.addOption(portOption);
+    QCommandLineOption screenshotOption(
+        "screenshots", "Save a picture of every window into FOLDER and exit.", "FOLDER");
+    screenshotOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(screenshotOption);
+    parser.process(application);
+
+    krv::AppState app;
+    const krv::ProgramPaths paths(krv::ProgramPaths::RunningExecutable(argv[0]),
+                                  krv::ProgramPaths::UserConfigRoot());
+    krv::LocaleAdapter locale;
+    std::unique_ptr<krv::frmSplash> splash;
+    krv::StartupHooks hooks;
+    hooks.showSplash = [&] {
+        splash = std::make_unique<krv::frmSplash>(SplashPicture(paths, app.LanguageIndex));
+        splash->show();
+        QApplication::processEvents(); // let it paint before start-up goes on
+    };
+    if (parser.isSet(screenshotOption))
+        hooks.showSplash = nullptr;
+    krv::RunStartup(app, paths, locale, krv::SystemPorts(), hooks);
+    if (parser.isSet(portOption))
+        app.comDevice = parser.value(portOption).toStdString();
+
+    if (parser.isSet(screenshotOption))
+        return krv::SaveScreenshots(app, paths, parser.value(screenshotOption));
+
+    krv::SettingsStore settings(krv::kApplicationTitle);
+    krv::frmMain window(app, paths, settings);
+    window.SetShutdownHook([&] { krv::RunShutdown(app, paths, locale); });
+    if (splash)
+        QObject::connect(splash.get(), &krv::frmSplash::Finished, &window, &QWidget::show);
+    else
+        window.show();
+    return application.exec();
+}
