@@ -27,12 +27,18 @@ Clock::time_point PacedLine::Received(std::size_t count, Clock::time_point readA
 void PacedLine::Send(const Bytes& bytes, Clock::time_point earliest, Clock::duration splitPause) {
     const std::size_t half = splitPause > Clock::duration::zero() ? bytes.size() / 2 : 0;
     Clock::time_point due = std::max(sendFreeAt, earliest);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i == half && i > 0)
-            due += splitPause;
-        due += byteTime;
-        queue.push_back({bytes[i], due});
+    auto queuePart = [&](std::size_t from, std::size_t to) {
+        // A part is handed over whole once its last byte would have crossed the line, as a USB
+        // adapter passes on what it has gathered; only --split-replies cuts a reply.
+        due += byteTime * static_cast<long long>(to - from);
+        for (std::size_t i = from; i < to; ++i)
+            queue.push_back({bytes[i], due});
+    };
+    if (half > 0) {
+        queuePart(0, half);
+        due += splitPause;
     }
+    queuePart(half, bytes.size());
     sendFreeAt = due;
 }
 

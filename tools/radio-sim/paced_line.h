@@ -12,8 +12,8 @@ using Clock = std::chrono::steady_clock;
 
 // The pace of a serial line: 10 bits per byte (start, 8 data, stop) at a given baud rate. The
 // pseudo-terminal moves bytes instantly, so the simulator keeps the line's timetable itself:
-// received bytes count as arrived only when they would have crossed the line, and sent bytes
-// are handed over no faster than the line carries them.
+// received bytes count as arrived only when they would have crossed the line, and a reply is
+// handed over only once all its bytes would have crossed it.
 class PacedLine {
 public:
     explicit PacedLine(int baud); // 0: no pacing

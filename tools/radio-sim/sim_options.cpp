@@ -158,7 +158,7 @@ Line:
   --link PATH            also make PATH a symbolic link to the terminal (removed on exit)
   --baud N               line speed, 10 bits per byte (default 9600; 0 for no pacing): a frame
                          counts as received once its bytes would have crossed the line, and
-                         replies leave no faster than the line carries them
+                         a reply is handed over whole once its bytes would have crossed it
   --turnaround MS        pause between a received frame and the reply (default 0)
   --log FILE             log every received frame in hex, with the faults applied to its reply
 

@@ -97,11 +97,17 @@ std::string SimExecutable() {
 int RunSimToExit(const std::vector<std::string>& args, std::string* output) {
     const auto [pid, out] = Spawn(args);
     std::string text;
-    char buffer[4096];
-    for (ssize_t count; (count = read(out, buffer, sizeof buffer)) != 0;) {
+    const auto deadline = std::chrono::steady_clock::now() + kStopLimit;
+    // Reads until the simulator closes its output; one that keeps running is killed.
+    while (std::chrono::steady_clock::now() < deadline) {
+        pollfd poll{out, POLLIN, 0};
+        if (::poll(&poll, 1, 100) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t count = read(out, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR)
             continue;
-        if (count < 0)
+        if (count <= 0)
             break;
         text.append(buffer, static_cast<std::size_t>(count));
     }
