@@ -186,7 +186,9 @@ TEST(SimProtocol, MemoryFileOfTheWrongSizeIsRefusedAndLeftAlone) {
         testing::TempDir() + "krv-sim-short-memory-" + std::to_string(getpid()) + ".bin";
     const std::string contents(100, 'x');
     std::ofstream(file, std::ios::binary) << contents;
-    EXPECT_EQ(RunSimToExit({"--memory", file.string()}), 1);
+    std::string output;
+    EXPECT_EQ(RunSimToExit({"--memory", file.string()}, &output), 1);
+    EXPECT_NE(output.find("holds 100 bytes"), std::string::npos) << output;
     std::ifstream in(file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), contents);
     std::filesystem::remove(file);

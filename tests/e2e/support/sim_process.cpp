@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <poll.h>
@@ -31,14 +32,22 @@ int StatusOf(int waitStatus) {
     return WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : 128 + WTERMSIG(waitStatus);
 }
 
-// Starts the simulator with its standard output on a pipe; returns the pid and the pipe.
-std::pair<pid_t, int> Spawn(const std::vector<std::string>& args) {
+// Starts the simulator with its standard output on a pipe; returns the pid and the pipe. Its
+// error output goes to `errorFile`, or into the pipe when none is given: a simulator left behind
+// by a crashed test must not hold the test runner's output open.
+std::pair<pid_t, int> Spawn(const std::vector<std::string>& args,
+                            const std::filesystem::path& errorFile = {}) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    if (errorFile.empty())
+        posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
     const std::string executable = SimExecutable();
@@ -140,13 +149,14 @@ SimProcess::SimProcess(const SimLaunch& launch) {
     }
     args.insert(args.end(), launch.args.begin(), launch.args.end());
     int out = -1;
-    std::tie(pid, out) = Spawn(args);
+    std::tie(pid, out) = Spawn(args, folder / "stderr.txt");
     const std::string line = ReadFirstLine(out);
     close(out);
     if (line.find('\n') == std::string::npos) {
         Stop();
+        const std::string errors = ReadFile(folder / "stderr.txt");
         std::filesystem::remove_all(folder);
-        throw std::runtime_error("krv660-radio-sim did not report its device");
+        throw std::runtime_error("krv660-radio-sim did not report its device: " + errors);
     }
     devicePath = line.substr(0, line.find('\n'));
 }

@@ -55,7 +55,7 @@ private:
 std::string SimExecutable();
 
 // Runs the simulator with `args` to its end (for options that make it stop at once) and returns
-// its exit status; `output` receives what it printed.
+// its exit status; `output` receives what it printed, errors included.
 int RunSimToExit(const std::vector<std::string>& args, std::string* output = nullptr);
 
 } // namespace krv::test
