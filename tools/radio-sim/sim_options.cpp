@@ -169,7 +169,8 @@ Faults (probabilities from 0 to 1, drawn per received frame from --seed):
   --trailing-garbage P   one stray byte after the reply
   --nak-writes P         a good data frame answered with 0A and not stored
   --late-reply P         the reply comes 450 ms late, after the program's 300 ms
-  --split-replies        every reply leaves in two parts, 20 ms apart
+  --split-replies        every reply leaves in two parts, 20 ms apart (a program that judges
+                         each arrival on its own cannot take such a wake-up acknowledge)
   --silent-after N       answer N frames, then nothing more
   --close-after N        answer N frames, then hang up the line and exit
 
