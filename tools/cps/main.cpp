@@ -2,8 +2,11 @@
 
 #include "app/program_paths.h"
 #include "app/startup.h"
+#include "factory/factory_marker.h"
+#include "files/new_data.h"
 #include "platform/locale_adapter.h"
 #include "platform/settings_store.h"
+#include "program_parts.h"
 #include "screenshots.h"
 #include "system_ports.h"
 #include "ui/main/application_title.h"
@@ -41,7 +44,8 @@ int main(int argc, char* argv[]) {
     parser.addOption(screenshotOption);
     parser.process(application);
 
-    krv::AppState app;
+    krv::ProgramData data;
+    krv::AppState& app = data.app;
     const krv::ProgramPaths paths(krv::ProgramPaths::RunningExecutable(argv[0]),
                                   krv::ProgramPaths::UserConfigRoot());
     krv::LocaleAdapter locale;
@@ -52,6 +56,10 @@ int main(int argc, char* argv[]) {
         splash->show();
         QApplication::processEvents(); // let it paint before start-up goes on
     };
+    hooks.newData = [&] { krv::NewData(data.context, paths.InitFolder()); };
+    hooks.findFactoryMarker = [&] {
+        krv::CheckFactoryMarker(paths.TestDataIni(), app, data.document);
+    };
     if (parser.isSet(screenshotOption))
         hooks.showSplash = nullptr;
     krv::RunStartup(app, paths, locale, krv::SystemPorts(), hooks);
@@ -59,10 +67,11 @@ int main(int argc, char* argv[]) {
         app.comDevice = parser.value(portOption).toStdString();
 
     if (parser.isSet(screenshotOption))
-        return krv::SaveScreenshots(app, paths, parser.value(screenshotOption));
+        return krv::SaveScreenshots(data, paths, parser.value(screenshotOption));
 
     krv::SettingsStore settings(krv::kApplicationTitle);
     krv::frmMain window(app, paths, settings);
+    krv::InstallMainWindowParts(window, data, paths);
     window.SetShutdownHook([&] { krv::RunShutdown(app, paths, locale); });
     if (splash)
         QObject::connect(splash.get(), &krv::frmSplash::Finished, &window, &QWidget::show);

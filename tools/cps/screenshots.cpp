@@ -28,6 +28,7 @@ struct Language {
 
 // Everything one picture needs.
 struct Scene {
+    ProgramData& data;
     AppState& app;
     const ProgramPaths& paths;
     SettingsStore& settings;
@@ -37,6 +38,7 @@ using Window = std::unique_ptr<QWidget>;
 
 std::unique_ptr<frmMain> MainWindow(const Scene& scene) {
     auto window = std::make_unique<frmMain>(scene.app, scene.paths, scene.settings);
+    InstallMainWindowParts(*window, scene.data, scene.paths);
     window->resize(1000, 640);
     return window;
 }
@@ -88,7 +90,8 @@ const std::vector<Picture>& Pictures() {
 
 } // namespace
 
-int SaveScreenshots(AppState& app, const ProgramPaths& paths, const QString& folder) {
+int SaveScreenshots(ProgramData& data, const ProgramPaths& paths, const QString& folder) {
+    AppState& app = data.app;
     QTextStream errors(stderr);
     if (!QDir().mkpath(folder)) {
         errors << "cannot create " << folder << "\n";
@@ -96,7 +99,7 @@ int SaveScreenshots(AppState& app, const ProgramPaths& paths, const QString& fol
     }
     QTemporaryDir storeFolder; // the pictures must not touch the user's window geometry
     SettingsStore settings = SettingsStore::InFile(storeFolder.filePath("settings.ini"));
-    const Scene scene{app, paths, settings};
+    const Scene scene{data, app, paths, settings};
     int failures = 0;
     for (const Language language : {Language{1, "en"}, Language{2, "zh"}}) {
         SelectLanguage(app, paths, language.index);

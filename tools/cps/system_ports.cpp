@@ -1,17 +1,13 @@
 #include "system_ports.h"
 
 #include "link/port_names.h"
-
-#include <QSerialPortInfo>
+#include "platform/port_list_qt.h"
 
 namespace krv {
 
 std::vector<int> SystemPorts::ListedPorts() const {
-    std::vector<std::string> devices;
-    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts())
-        devices.push_back(port.systemLocation().toStdString());
     std::vector<std::string> entries;
-    ListPorts(entries, devices);
+    ListPorts(entries, SystemSerialDevices());
     std::vector<int> numbers;
     for (const std::string& entry : entries)
         numbers.push_back(PortNumberOfEntry(entry));

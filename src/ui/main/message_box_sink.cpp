@@ -1,0 +1,13 @@
+#include "ui/main/message_box_sink.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace krv {
+
+void MessageBoxSink::ShowMessage(const std::string& text) {
+    QMessageBox::information(parent_, QCoreApplication::applicationName(),
+                             QString::fromStdString(text));
+}
+
+} // namespace krv
