@@ -26,6 +26,7 @@ FrmLanguage::FrmLanguage(AppState& app, const ProgramPaths& paths, QWidget* pare
     Combo1->addItem(QString::fromStdString(app.texts.GetLanguageText(1502)));
     Combo1->setCurrentIndex(app.LanguageIndex == 2 ? 1 : 0);
     Combo1->setMinimumContentsLength(16);
+    Combo1->setMinimumWidth(200);
     label->setBuddy(Combo1);
 
     auto* buttons = new QDialogButtonBox(this);

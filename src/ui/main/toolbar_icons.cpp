@@ -172,9 +172,19 @@ QIcon DrawnIcon(const Painter& paint) {
 
 QIcon ProgramIcon() {
     return DrawnIcon([](QPainter& p) {
-        p.scale(1.25, 1.0);
-        Radio(p, {5.5, 2});
-        p.resetTransform();
+        p.setPen(QPen(kInk, 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8.5, 7), QPointF(8.5, 1));
+        p.setPen(QPen(kInk, 0.8));
+        p.setBrush(QColor(50, 56, 66));
+        p.drawRoundedRect(QRectF(6, 6, 12, 17), 2, 2);
+        p.setBrush(QColor(150, 210, 160));
+        p.drawRoundedRect(QRectF(8, 8.5, 8, 4.5), 0.8, 0.8);
+        p.setPen(QPen(QColor(130, 138, 150), 0.9));
+        for (int i = 0; i < 4; ++i)
+            p.drawLine(QPointF(8.5, 15.5 + i * 1.8), QPointF(15.5, 15.5 + i * 1.8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(kRed);
+        p.drawEllipse(QPointF(15.5, 4.5), 1.3, 1.3);
     });
 }
 
