@@ -1,0 +1,139 @@
+#include "ui/editors/frm_ch_edit_lists.h"
+
+#include "codeplug/tones.h"
+
+#include <string>
+
+namespace krv {
+
+namespace {
+
+TextList Slice(const TextList& list, int first, int count) {
+    return TextList(list.begin() + first, list.begin() + first + count);
+}
+
+TextList CodesInUse(const auto& codes) {
+    TextList list;
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        if (codes[i].EmptyFlag == 0)
+            list.push_back(std::to_string(i));
+    return list;
+}
+
+} // namespace
+
+const TextList& RepeaterFrequencies() {
+    static const TextList list = {"462.550", "462.575", "462.600", "462.625", "462.650", "462.675",
+                                  "462.700", "462.725", "467.550", "467.575", "467.600", "467.625",
+                                  "467.650", "467.675", "467.700", "467.725"};
+    return list;
+}
+
+const TextList& BandwidthMirror() {
+    static const TextList list = {"25KHz", "20KHz", "12.5KHz"};
+    return list;
+}
+
+const TextList& BandwidthChoices() {
+    static const TextList list = {"25KHz", "12.5KHz"};
+    return list;
+}
+
+TextList ToneKindList(const AppState& app) {
+    return {app.texts.GetLanguageText(2436), "CTCSS", "DCS"};
+}
+
+TextList CtcssValueList(const AppState& app) {
+    return Slice(ToneList(app), 1, kCtcssToneCount);
+}
+
+TextList DcsValueList(const AppState& app) {
+    return Slice(ToneList(app), 1 + kCtcssToneCount, kDcsCodeCount);
+}
+
+TextList DtmfCodeList() {
+    TextList list;
+    for (int memory = 1; memory <= 16; ++memory)
+        list.push_back("M" + std::to_string(memory));
+    return list;
+}
+
+TextList TwoToneCodeList(const TwoToneSettings& settings) {
+    return CodesInUse(settings.Codes);
+}
+
+TextList FiveToneCodeList(const FiveToneSettings& settings) {
+    return CodesInUse(settings.Codes);
+}
+
+TextList PowerList(const LanguageTexts& texts) {
+    return {texts.GetLanguageText(1204), texts.GetLanguageText(1221), texts.GetLanguageText(1205)};
+}
+
+TextList OffOnList(const LanguageTexts& texts) {
+    return {texts.GetLanguageText(1755), texts.GetLanguageText(1756)};
+}
+
+TextList BusyLockList(const LanguageTexts& texts) {
+    return {texts.GetLanguageText(1755), "Repeater", "Busy"};
+}
+
+TextList PttIdList(const LanguageTexts& texts) {
+    return {texts.GetLanguageText(1755), texts.GetLanguageText(1765), texts.GetLanguageText(1766),
+            texts.GetLanguageText(1767)};
+}
+
+TextList SquelchMasterList(const LanguageTexts& texts) {
+    return {texts.GetLanguageText(1784), texts.GetLanguageText(1785), texts.GetLanguageText(1786),
+            texts.GetLanguageText(1787), texts.GetLanguageText(1788)};
+}
+
+TextList ExtraDisplayList(const LanguageTexts& texts) {
+    return {texts.GetLanguageText(1210), texts.GetLanguageText(1211), texts.GetLanguageText(1212),
+            texts.GetLanguageText(1214), texts.GetLanguageText(1215), texts.GetLanguageText(1216),
+            texts.GetLanguageText(1217), texts.GetLanguageText(1218), texts.GetLanguageText(1219),
+            texts.GetLanguageText(1220)};
+}
+
+TextList OffsetDirectionList(const LanguageTexts& texts) {
+    return {texts.GetLanguageText(2436), "-", "+"};
+}
+
+TextList SignallingList(const LanguageTexts& texts) {
+    return {texts.GetLanguageText(1206)};
+}
+
+int SignallingTypeOf(std::string_view signallingText) {
+    if (signallingText == "DTMF")
+        return 1;
+    if (signallingText == "2Tone")
+        return 2;
+    if (signallingText == "5Tone")
+        return 3;
+    return 0;
+}
+
+std::string SignallingTextOf(int signallingType) {
+    switch (signallingType) {
+    case 1:
+        return "DTMF";
+    case 2:
+        return "2Tone";
+    case 3:
+        return "5Tone";
+    default:
+        return {};
+    }
+}
+
+int ExtraDisplayValueOf(int position) {
+    return position > 2 ? position + 1 : position;
+}
+
+int ExtraDisplayPositionOf(int value) {
+    if (value == 3)
+        return 0;
+    return value > 3 ? value - 1 : value;
+}
+
+} // namespace krv
