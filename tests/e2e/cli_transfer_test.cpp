@@ -28,9 +28,9 @@ TEST_F(CliRadio, ReadSavesExactlyTheRadioMemory) {
     const Bytes image = FileBytes(File("read.bin"));
     ASSERT_EQ(image.size(), kMemorySize);
     EXPECT_TRUE(SameRange(image, memory, kReadFirst, kReadEnd));
-    // The data file holds what decoding the radio's memory gives.
-    WriteBytes(File("memory.bin"), memory);
-    ASSERT_EQ(RunCli({"decode", File("memory.bin"), "-o", File("decoded.dat")}).exitCode, 0);
+    // The data file holds what decoding that memory gives (bytes the link never moves keep the
+    // image's fill, so the radio's own memory file would decode differently).
+    ASSERT_EQ(RunCli({"decode", File("read.bin"), "-o", File("decoded.dat")}).exitCode, 0);
     EXPECT_EQ(FileBytes(File("read.dat")), FileBytes(File("decoded.dat")));
     EXPECT_EQ(FileBytes(File("read.fre")), FileBytes(File("decoded.fre")));
     EXPECT_FALSE(std::filesystem::exists(File("read.ted"))); // no tuning bytes outside factory mode
@@ -105,8 +105,9 @@ TEST_F(CliRadio, PasswordMustMatchExactly) {
         const auto run = RunCli(args);
         EXPECT_EQ(run.exitCode, c.succeeds ? 0 : 1) << run.err;
         EXPECT_EQ(std::filesystem::exists(File("read.dat")), c.succeeds);
-        if (!c.succeeds)
+        if (!c.succeeds) {
             EXPECT_NE(run.err.find(Text(2006)), std::string::npos) << run.err;
+        }
     }
 }
 

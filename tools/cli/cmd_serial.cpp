@@ -1,0 +1,122 @@
+// The radio subcommands: read, write and the embedded information, over a serial port.
+#include "app/atomic_file.h"
+#include "cli_command.h"
+#include "cli_session.h"
+#include "files/data_file.h"
+#include "link/link_data_model.h"
+#include "serial_link.h"
+#include "serial_options.h"
+
+#include <iostream>
+#include <unistd.h>
+
+namespace krv {
+
+namespace {
+
+int RunRead(CliSession& session, std::span<const std::string> args);
+int RunWrite(CliSession& session, std::span<const std::string> args);
+int RunInfo(CliSession& session, std::span<const std::string> args);
+
+const CliCommand kReadCommand{
+    "read", "reads the whole radio into a data file",
+    "usage: krv660 read --port DEVICE [--password PW] [--factory] -o FILE.dat [--image IMAGE.bin]\n"
+    "  Reads the radio's memory and saves it as a data file with its channel file (FILE.fre);\n"
+    "  with --factory also the radio's tuning bytes, into FILE.ted. --image also keeps the\n"
+    "  16,384-byte memory image exactly as it was read. DEVICE is a device path (/dev/ttyUSB0)\n"
+    "  or a port name (COM33). PW is the radio's password, if it has one.\n",
+    RunRead};
+const CliCommand kWriteCommand{
+    "write", "writes a data file into the radio",
+    "usage: krv660 write --port DEVICE [--password PW] [--factory] FILE.dat\n"
+    "  Writes the data file and its channel file into the radio; with --factory the tuning\n"
+    "  bytes of FILE.ted go first. DEVICE is a device path (/dev/ttyUSB0) or a port name\n"
+    "  (COM33). PW is the radio's password, if it has one.\n",
+    RunWrite};
+const CliCommand kInfoCommand{
+    "info", "shows the information the radio carries about itself",
+    "usage: krv660 info --port DEVICE [--password PW]\n"
+    "  Reads the radio's embedded information (serial number, dates, dealer, ...) and prints\n"
+    "  it one \"Name: value\" per line.\n",
+    RunInfo};
+
+// Runs one command of the link on the session's data; true on success. `received` takes the
+// memory as the radio sent it.
+bool RunOnRadio(CliSession& session, const SerialOptions& options, bool (LinkSession::*command)(),
+                CodeplugImage* received = nullptr) {
+    ApplySerialOptions(options, session.app);
+    LinkDataModel data(session.Context());
+    TerminalLinkUser user(std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+    SerialLink link(session.app, session.codeplug, data, user);
+    const bool succeeded = link.Run(command);
+    if (received != nullptr)
+        *received = link.ReceivedImage();
+    return succeeded;
+}
+
+int RunRead(CliSession& session, std::span<const std::string> args) {
+    int exitCode = 1;
+    const auto options = ParseSerialOptions(kReadCommand, args, {"-o", "--image"}, 0, exitCode);
+    if (!options)
+        return exitCode;
+    CodeplugImage received;
+    if (!RunOnRadio(session, *options, &LinkSession::Read, &received))
+        return 1;
+    if (const auto imageFile = options->arguments.Option("--image")) {
+        const auto& bytes = received.bytes;
+        const std::string_view image(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (!WriteFileAtomically(*imageFile, image))
+            return CliFailure(kReadCommand.name, "cannot write " + *imageFile);
+    }
+    return SaveDataFile(session.Context(), *options->arguments.Option("-o")) ? 0 : 1;
+}
+
+int RunWrite(CliSession& session, std::span<const std::string> args) {
+    int exitCode = 1;
+    const auto options = ParseSerialOptions(kWriteCommand, args, {}, 1, exitCode);
+    if (!options)
+        return exitCode;
+    // Factory mode first: it decides whether the tuning bytes come along from FILE.ted.
+    if (options->factory)
+        session.app.FactoryMode = true;
+    if (!OpenDataFile(session.Context(), options->arguments.positional[0]))
+        return 1; // the reason is shown already
+    return RunOnRadio(session, *options, &LinkSession::Write) ? 0 : 1;
+}
+
+void PrintEmbeddedMessage(const EmbeddedMessage& message, std::ostream& out) {
+    const std::pair<const char*, std::string> fields[] = {
+        {"RadioBandCode", std::to_string(message.RadioBandCode)},
+        {"SalesAreaCode", message.SalesAreaCode.Stripped()},
+        {"SerialNumber", message.SerialNumber.Stripped()},
+        {"FactoryDate", message.FactoryDate.Stripped()},
+        {"BatchNumber", message.BatchNumber.Stripped()},
+        {"CustomerCode", message.CustomerCode.Stripped()},
+        {"RepairDate", message.RepairDate.Stripped()},
+        {"DealerCode", message.DealerCode.Stripped()},
+        {"StockInDate", message.StockInDate.Stripped()},
+        {"SaleDate", message.SaleDate.Stripped()},
+        {"Handler", message.Handler.Stripped()},
+        {"RepairReason", message.RepairReason.Stripped()},
+    };
+    for (const auto& [name, value] : fields)
+        out << name << ": " << value << '\n';
+}
+
+int RunInfo(CliSession& session, std::span<const std::string> args) {
+    int exitCode = 1;
+    const auto options = ParseSerialOptions(kInfoCommand, args, {}, 0, exitCode);
+    if (!options)
+        return exitCode;
+    if (!RunOnRadio(session, *options, &LinkSession::ReadRMGDataFromRadio))
+        return 1;
+    PrintEmbeddedMessage(session.codeplug.embedded, std::cout);
+    return 0;
+}
+
+const bool kRegistered = RegisterCliCommand(kReadCommand) && RegisterCliCommand(kWriteCommand) &&
+                         RegisterCliCommand(kInfoCommand);
+
+} // namespace
+
+} // namespace krv
