@@ -1,0 +1,80 @@
+#include "ui/main/frm_pass_word.h"
+
+#include "link/radio_password.h"
+#include "ui/main/apply_language.h"
+#include "ui/main/twips.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace krv {
+
+namespace {
+
+constexpr int kMaxLength = 4;
+// The label's right edge lies this far left of the text box.
+constexpr int kLabelGapTwips = 50;
+
+} // namespace
+
+FrmPassWord::FrmPassWord(const AppState& app, const std::string& current, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName("FrmPassWord");
+    TextKey(this, 3100);
+    auto* label = TextKey(new QLabel(this), 3101);
+    label->setObjectName("Label1");
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName("Text1");
+    Text1->setEchoMode(QLineEdit::Password);
+    Text1->setMaxLength(kMaxLength);
+    Text1->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString("[\\x{0001}-\\x{00FE}]{0,%1}").arg(kMaxLength)), Text1));
+    Text1->setText(QString::fromLatin1(current.data(), static_cast<qsizetype>(current.size())));
+    Text1->selectAll();
+    label->setBuddy(Text1);
+
+    auto* buttons = new QDialogButtonBox(this);
+    auto* ok = TextKey(buttons->addButton(QDialogButtonBox::Ok), 101);
+    ok->setObjectName("CommandOK");
+    auto* cancel = TextKey(buttons->addButton(QDialogButtonBox::Cancel), 102);
+    cancel->setObjectName("CommandCancel");
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
+    row->addWidget(label);
+    row->addWidget(Text1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    ApplyLanguage(*this, app.texts);
+    Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QString(12, 'M')));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+std::string FrmPassWord::Password() const {
+    const QByteArray bytes = Text1->text().toLatin1();
+    return NormalisePassword(std::string_view(bytes.constData(), bytes.size()));
+}
+
+std::optional<std::string> AskRadioPassword(const AppState& app, const std::string& current,
+                                            QWidget* parent) {
+    FrmPassWord dialog(app, current, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Password();
+}
+
+void EnterRadioPassword(AppState& app, QWidget* parent) {
+    if (auto entered = AskRadioPassword(app, app.RadioPassword, parent))
+        app.RadioPassword = std::move(*entered);
+}
+
+} // namespace krv

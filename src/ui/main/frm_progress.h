@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "link/link_context.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+
+namespace krv {
+
+// The modal window shown while the whole memory moves to or from the radio: a caption naming the
+// operation, the completion percentage as text and as a bar, and no buttons. The link's end
+// closes it; the user's close box or Escape only asks to stop the transfer (StopRequested), and
+// the window stays until the link has ended.
+class FrmProgress : public QDialog {
+    Q_OBJECT
+
+public:
+    FrmProgress(const AppState& app, LinkOperation operation, QWidget* parent = nullptr);
+
+    // The bar at `percent` (0..100) and the label's decimal text followed by "%".
+    void SetProgressValue(int percent);
+    // The link has ended: the window closes without asking.
+    void CloseByLink();
+    // Runs when the user asks to close the window while the link runs.
+    void SetStopRequest(std::function<void()> stopRequest);
+
+    int Value() const;
+
+    void reject() override; // Escape
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void RequestStop();
+
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    std::function<void()> stopRequest_;
+    bool linkEnded_ = false;
+    bool stopping_ = false;
+};
+
+} // namespace krv

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "link/link_interfaces.h"
+#include "ui/main/question_box.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QWidget;
+
+namespace krv {
+
+class FrmProgress;
+
+// The person at the program during a transfer: message boxes over the main window, the password
+// dialog and the progress window. The boxes go through the question box, so a test can answer.
+class LinkUserQt final : public LinkUser {
+public:
+    using PasswordPrompt =
+        std::function<std::optional<std::string>(QWidget* parent, const std::string& current)>;
+
+    LinkUserQt(const AppState& app, QWidget* window);
+
+    void SetQuestionBox(QuestionBox questionBox);
+    // The password dialog FrmPassWord unless replaced.
+    void SetPasswordPrompt(PasswordPrompt prompt);
+    // After the identification changed the option flags.
+    void SetOptionFlagsHook(std::function<void()> hook);
+    // At the connection's end, after the progress window closed and before the result message:
+    // the grid refill after a read, the embedded information after a message read.
+    void SetFinishedHook(std::function<void(LinkOperation operation, bool success)> hook);
+    // The progress window of the running Read or Write, or none.
+    void SetProgressWindow(FrmProgress* window);
+
+    QMessageBox::StandardButton Ask(const std::string& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::Icon icon) const;
+
+    void ShowMessage(const std::string& text, LinkIcon icon) override;
+    bool AskRetryCancel(const std::string& text) override;
+    bool AskOkCancel(const std::string& text) override;
+    std::optional<std::string> AskPassword(const std::string& current) override;
+    void Progress(int percent) override;
+    void OptionFlagsChanged() override;
+    void Finished(LinkOperation operation, bool success, const std::string& text) override;
+
+private:
+    // The window the boxes belong to: the progress window while it is open.
+    QWidget* Parent() const;
+
+    const AppState& app_;
+    QWidget* window_;
+    QuestionBox questionBox_ = AskUser;
+    PasswordPrompt passwordPrompt_;
+    std::function<void()> optionFlagsHook_;
+    std::function<void(LinkOperation, bool)> finishedHook_;
+    FrmProgress* progress_ = nullptr;
+};
+
+} // namespace krv

@@ -1,0 +1,164 @@
+#include "ui/main/radio_commands.h"
+
+#include "platform/port_list_qt.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/frm_pass_word.h"
+#include "ui/main/frm_progress.h"
+
+namespace krv {
+
+namespace {
+
+// The question when the user closes the progress window, English and Chinese.
+struct StopQuestion {
+    const char* english;
+    const char* chinese;
+};
+constexpr StopQuestion kStopRead{
+    "Stop reading the radio?\r\nThe data in the program stays as it was.",
+    "停止读取对讲机？\r\n程序中的数据保持不变。"};
+constexpr StopQuestion kStopWrite{
+    "Stop writing the radio?\r\nThe radio keeps only the part written so far.",
+    "停止写入对讲机？\r\n对讲机只保留已写入的部分。"};
+
+QString StopQuestionText(std::int32_t operation, std::int16_t LanguageIndex) {
+    const StopQuestion& question = operation == kOperationWrite ? kStopWrite : kStopRead;
+    return QString::fromUtf8(LanguageIndex == 2 ? question.chinese : question.english);
+}
+
+} // namespace
+
+RadioCommands::RadioCommands(QWidget* window, const DataContext& context, RadioCommandHooks hooks)
+    : QObject(window)
+    , window_(window)
+    , context_(context)
+    , hooks_(std::move(hooks))
+    , devices_(SystemSerialDevices)
+    , user_(context.app, window)
+    , data_(context)
+    , engine_(context.app, context.codeplug, port_, timer_, user_, data_)
+    , session_(engine_, context.app, user_, data_) {
+    user_.SetOptionFlagsHook([this] {
+        if (hooks_.OptionFlagsChanged)
+            hooks_.OptionFlagsChanged();
+    });
+    user_.SetFinishedHook(
+        [this](LinkOperation operation, bool success) { OnFinished(operation, success); });
+}
+
+RadioCommands::~RadioCommands() {
+    engine_.CancelLink(); // the window is going: no message for a connection cut short
+}
+
+void RadioCommands::SetQuestionBox(QuestionBox questionBox) {
+    questionBox_ = questionBox;
+    user_.SetQuestionBox(std::move(questionBox));
+}
+
+void RadioCommands::SetPasswordPrompt(LinkUserQt::PasswordPrompt prompt) {
+    user_.SetPasswordPrompt(std::move(prompt));
+}
+
+void RadioCommands::SetSerialDevices(SerialDeviceList devices) {
+    devices_ = std::move(devices);
+}
+
+void RadioCommands::Read() {
+    if (engine_.Busy())
+        return;
+    if (hooks_.DataModified && hooks_.DataModified()) {
+        const auto answer = questionBox_(
+            window_, QString::fromStdString(context_.app.texts.GetLanguageText("MSG", "9001")),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Warning);
+        // No and Cancel read all the same: the read's own confirmation follows.
+        if (answer == QMessageBox::Yes && hooks_.SaveData)
+            hooks_.SaveData();
+    }
+    RunWithProgress(kOperationRead, &LinkSession::Read);
+}
+
+void RadioCommands::Write() {
+    if (engine_.Busy())
+        return;
+    RunWithProgress(kOperationWrite, &LinkSession::Write);
+}
+
+void RadioCommands::ReadRMGDataFromRadio() {
+    // Runs behind the main window; its end opens the embedded information or says it failed.
+    session_.ReadRMGDataFromRadio();
+}
+
+void RadioCommands::RunWithProgress(LinkOperation operation, bool (LinkSession::*start)()) {
+    FrmProgress window(context_.app, operation, window_);
+    window.SetStopRequest([this] { AskToStop(); });
+    progress_ = &window;
+    user_.SetProgressWindow(&window);
+    // The link's end closes the window; a connection that ended at once has said why already.
+    if ((session_.*start)() && engine_.Busy())
+        window.exec();
+    user_.SetProgressWindow(nullptr);
+    progress_ = nullptr;
+}
+
+void RadioCommands::AskToStop() {
+    if (!engine_.Busy())
+        return;
+    const auto answer = questionBox_(
+        progress_, StopQuestionText(engine_.Context().Operation, context_.app.LanguageIndex),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
+    // The link goes on while the question is open and may have ended meanwhile.
+    if (answer == QMessageBox::Yes && engine_.Busy())
+        engine_.FinishLink(false); // closes the port and reports the operation's failure
+}
+
+void RadioCommands::OnFinished(LinkOperation operation, bool success) {
+    if (!success)
+        return;
+    if (operation == kOperationRead) {
+        if (hooks_.ShowListByData)
+            hooks_.ShowListByData();
+        if (hooks_.OptionFlagsChanged)
+            hooks_.OptionFlagsChanged();
+    } else if (operation == kOperationMessageRead && hooks_.OpenEmbeddedInfo) {
+        hooks_.OpenEmbeddedInfo();
+    }
+}
+
+void RadioCommands::PortSettings() {
+    FrmComSet dialog(context_.app, hooks_.mySetupFile, devices_, window_);
+    dialog.SetQuestionBox(questionBox_);
+    dialog.exec();
+}
+
+void RadioCommands::EnterPassword() {
+    EnterRadioPassword(context_.app, window_);
+}
+
+RadioCommands* InstallRadioCommands(frmMain& window, const DataContext& context,
+                                    const std::filesystem::path& mySetupFile,
+                                    std::function<bool()> dataModified,
+                                    std::function<bool()> saveData,
+                                    std::function<void()> openEmbeddedInfo) {
+    RadioCommandHooks hooks{
+        .DataModified = std::move(dataModified),
+        .SaveData = std::move(saveData),
+        .ShowListByData = [&window] { window.ShowListByData(); },
+        .OptionFlagsChanged =
+            [&window] {
+                window.ApplyOptionFlags();
+                window.LoadShowTree();
+            },
+        .OpenEmbeddedInfo = std::move(openEmbeddedInfo),
+        .mySetupFile = mySetupFile,
+    };
+    auto* commands = new RadioCommands(&window, context, std::move(hooks));
+    window.SetCommandHandler(MainCommand::RadioRead, [commands] { commands->Read(); });
+    window.SetCommandHandler(MainCommand::RadioWrite, [commands] { commands->Write(); });
+    window.SetCommandHandler(MainCommand::EmbeddedRead,
+                             [commands] { commands->ReadRMGDataFromRadio(); });
+    window.SetCommandHandler(MainCommand::PortSettings, [commands] { commands->PortSettings(); });
+    window.SetCommandHandler(MainCommand::RadioPassword, [commands] { commands->EnterPassword(); });
+    return commands;
+}
+
+} // namespace krv

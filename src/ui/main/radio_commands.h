@@ -1,0 +1,95 @@
+#pragma once
+
+#include "files/data_document.h"
+#include "link/link_data_model.h"
+#include "link/link_engine.h"
+#include "link/link_session.h"
+#include "platform/reply_timer_qt.h"
+#include "platform/serial_port_qt.h"
+#include "ui/main/frm_com_set.h"
+#include "ui/main/link_user_qt.h"
+#include "ui/main/question_box.h"
+
+#include <QObject>
+
+#include <filesystem>
+#include <functional>
+
+class QWidget;
+
+namespace krv {
+
+class frmMain;
+class FrmProgress;
+
+// What the radio commands need from the rest of the program.
+struct RadioCommandHooks {
+    std::function<bool()> DataModified; // the records differ from the saved copy
+    std::function<bool()> SaveData;     // File Save
+    std::function<void()> ShowListByData;
+    // After the radio's identification changed the option flags: menu entries and tree.
+    std::function<void()> OptionFlagsChanged;
+    // After a successful embedded message read: the embedded information window.
+    std::function<void()> OpenEmbeddedInfo;
+    std::filesystem::path mySetupFile; // where the port dialog keeps its choice
+};
+
+// The commands that talk to the radio, as the main window runs them: Read, Write, the embedded
+// message read, the port dialog and the password dialog. They own the serial port, the reply
+// timer and the link engine; one connection runs at a time, inside the modal progress window
+// (Read, Write) or behind the main window (message read).
+class RadioCommands : public QObject {
+    Q_OBJECT
+
+public:
+    RadioCommands(QWidget* window, const DataContext& context, RadioCommandHooks hooks);
+    ~RadioCommands() override;
+
+    // Every box the commands and the link show; tests answer in place of the user.
+    void SetQuestionBox(QuestionBox questionBox);
+    void SetPasswordPrompt(LinkUserQt::PasswordPrompt prompt);
+    // The ports the port dialog lists (the system's unless replaced).
+    void SetSerialDevices(SerialDeviceList devices);
+
+    void Read();
+    void Write();
+    void ReadRMGDataFromRadio();
+    void PortSettings();
+    void EnterPassword();
+
+    LinkEngine& Engine() { return engine_; }
+    // The progress window while a Read or Write runs.
+    FrmProgress* ProgressWindow() const { return progress_; }
+
+private:
+    // Shows the progress window for the connection that `start` begins; returns once it ended.
+    void RunWithProgress(LinkOperation operation, bool (LinkSession::*start)());
+    // The user closed the progress window: stop the transfer when they confirm.
+    void AskToStop();
+    void OnFinished(LinkOperation operation, bool success);
+
+    QWidget* window_;
+    DataContext context_;
+    RadioCommandHooks hooks_;
+    QuestionBox questionBox_ = AskUser;
+    SerialDeviceList devices_;
+
+    SerialPortQt port_;
+    ReplyTimerQt timer_;
+    LinkUserQt user_;
+    LinkDataModel data_;
+    LinkEngine engine_;
+    LinkSession session_;
+    FrmProgress* progress_ = nullptr;
+};
+
+// Gives the main window its radio commands (Read, Write, embedded read, port settings, password)
+// and wires the grid refill, the option flag entries and the embedded information window. The
+// commands belong to the window. `openEmbeddedInfo` shows FrmEMG after a message read.
+RadioCommands* InstallRadioCommands(frmMain& window, const DataContext& context,
+                                    const std::filesystem::path& mySetupFile,
+                                    std::function<bool()> dataModified,
+                                    std::function<bool()> saveData,
+                                    std::function<void()> openEmbeddedInfo);
+
+} // namespace krv

@@ -1,0 +1,494 @@
+// Read, Write and the embedded message read from the main window against the radio simulator on
+// a pseudo-terminal, with the progress window, the password dialog and the boxes answered here.
+
+#include "app/built_in_messages.h"
+#include "app/language_choice.h"
+#include "e2e/support/sim_process.cpp" // the simulator harness of the end-to-end tests
+#include "files/new_data.h"
+#include "support/ui_fixture.h"
+#include "ui/main/frm_com_set.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/frm_pass_word.h"
+#include "ui/main/frm_progress.h"
+#include "ui/main/radio_commands.h"
+#include "ui/main/twips.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+
+using krv::test::SimLaunch;
+using krv::test::SimProcess;
+using Button = QMessageBox::StandardButton;
+
+namespace {
+
+constexpr int kTransferLimitMs = 60000; // a stuck transfer fails the test instead of hanging it
+
+class RecordingSink : public krv::MessageSink {
+public:
+    void ShowMessage(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+QString BuiltIn(krv::BuiltInMessage entry, std::int16_t language = 1) {
+    return QString::fromStdString(krv::BuiltInMessages(entry, language));
+}
+
+// The language texts are selected before the main window is made.
+struct ShippedApp {
+    explicit ShippedApp(std::int16_t language) { krv::SelectLanguage(app, paths, language); }
+    QString Text(int key) const { return QString::fromStdString(app.texts.GetLanguageText(key)); }
+
+    krv::ProgramPaths paths = krv::test::ShippedProgramFolder();
+    krv::AppState app;
+};
+
+// The main window with its radio commands on new data, every box answered from `answers`
+// (then OK, Yes or Cancel, whichever the box has first).
+struct Rig : ShippedApp {
+    Rig()
+        : ShippedApp(1)
+        , settings(krv::SettingsStore::InFile(folder.filePath("settings.ini")))
+        , window(app, paths, settings) {
+        krv::NewData(Context(), folder.filePath("Init").toStdString());
+        window.SetChannelGrid(new QWidget, [this] { ++refills; });
+        commands = krv::InstallRadioCommands(
+            window, Context(), MySetup(), [this] { return modified; },
+            [this] {
+                ++saves;
+                return true;
+            },
+            [this] { ++embeddedShown; });
+        commands->SetQuestionBox([this](QWidget*, const QString& text,
+                                        QMessageBox::StandardButtons buttons, QMessageBox::Icon) {
+            asked.push_back(text);
+            if (onAsk)
+                onAsk(text);
+            if (!answers.empty()) {
+                const Button answer = answers.front();
+                answers.pop_front();
+                return answer;
+            }
+            for (const Button button : {QMessageBox::Ok, QMessageBox::Yes})
+                if (buttons.testFlag(button))
+                    return button;
+            return QMessageBox::Cancel;
+        });
+        refills = 0;
+    }
+
+    krv::DataContext Context() { return {codeplug, app, document, messages}; }
+    std::filesystem::path MySetup() const {
+        return folder.filePath("language/mysetup.ini").toStdString();
+    }
+    void Connect(const SimProcess& sim) { app.comDevice = sim.DevicePath(); }
+
+    QTemporaryDir folder;
+    krv::SettingsStore settings;
+    krv::frmMain window;
+    krv::Codeplug codeplug;
+    krv::DataDocument document;
+    RecordingSink messages;
+    krv::RadioCommands* commands = nullptr;
+
+    bool modified = false;
+    int saves = 0;
+    int refills = 0;
+    int embeddedShown = 0;
+    std::vector<QString> asked;
+    std::deque<Button> answers;
+    std::function<void(const QString& text)> onAsk;
+};
+
+// A radio memory as the program writes it, recognisable by the serial number in the dealer
+// block at 0x0020.
+krv::test::Bytes RadioMemory() {
+    Rig radio;
+    krv::LinkDataModel model(radio.Context());
+    model.InitCommData();
+    if (!model.SetCommData())
+        qFatal("the radio's records do not encode");
+    const std::string serial = "SN0042";
+    std::copy(serial.begin(), serial.end(), radio.codeplug.image.Range(0x0020, 12).begin());
+    return {radio.codeplug.image.bytes.begin(), radio.codeplug.image.bytes.end()};
+}
+
+// A memory where every byte tells its address apart, without a password.
+krv::test::Bytes PatternMemory() {
+    krv::test::Bytes memory(krv::CodeplugImage::kSize);
+    for (std::size_t i = 0; i < memory.size(); ++i)
+        memory[i] = static_cast<std::uint8_t>(i * 31 + 7);
+    std::fill_n(memory.begin() + 0x4C, 4, 0xFF);
+    return memory;
+}
+
+SimLaunch Unpaced(krv::test::Bytes memory, std::vector<std::string> args = {}) {
+    args.insert(args.begin(), {"--baud", "0"});
+    return {args, std::move(memory), false};
+}
+
+// Runs `action` on the progress window once its bar has reached `percent`, from the event loop
+// as a user's click would come.
+void AtPercent(krv::FrmProgress& window, int percent,
+               std::function<void(krv::FrmProgress&)> action) {
+    auto* bar = window.findChild<QProgressBar*>("ProgressBar1");
+    auto done = std::make_shared<bool>(false);
+    QObject::connect(bar, &QProgressBar::valueChanged, &window,
+                     [&window, percent, action, done](int value) {
+                         if (value < percent || *done)
+                             return;
+                         *done = true;
+                         QMetaObject::invokeMethod(
+                             &window, [&window, action] { action(window); }, Qt::QueuedConnection);
+                     });
+}
+
+// Answers the password dialog once the link opens it over the progress window.
+void AnswerPasswordDialog(std::function<void(krv::FrmPassWord&)> answer) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+        if (auto* dialog = qobject_cast<krv::FrmPassWord*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*dialog);
+        }
+    });
+    poll->start(0);
+}
+
+void TypePassword(krv::FrmPassWord& dialog, const QString& text) {
+    auto* box = dialog.findChild<QLineEdit*>("Text1");
+    box->clear();
+    QTest::keyClicks(box, text);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("CommandOK"), Qt::LeftButton);
+}
+
+} // namespace
+
+class RadioCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readTakesOverTheRadioAndRefillsTheGrid() {
+        Rig rig;
+        SimProcess sim(Unpaced(RadioMemory(), {"--options", "0x20"}));
+        rig.Connect(sim);
+        rig.document.filePath = "kept/old.dat";
+        rig.document.untitled = false;
+        QStringList captions;
+        QList<int> shown;
+        rig.onAsk = [&](const QString&) {
+            krv::FrmProgress* window = rig.commands->ProgressWindow();
+            if (!window || !captions.isEmpty())
+                return;
+            captions << window->windowTitle() << window->findChild<QLabel*>("Label1")->text()
+                     << window->findChild<QLabel*>("Label2")->text();
+            QObject::connect(window->findChild<QProgressBar*>("ProgressBar1"),
+                             &QProgressBar::valueChanged, window, [&](int v) { shown << v; });
+        };
+
+        rig.commands->Read();
+
+        QCOMPARE(rig.asked, (std::vector<QString>{BuiltIn(krv::BuiltInMessage::ReadConfirmation),
+                                                  rig.Text(2004)}));
+        QCOMPARE(captions, QStringList({"Read data from radio", "Completion percentage:", "0%"}));
+        QVERIFY(!shown.isEmpty());
+        QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+        QCOMPARE(shown.last(), 100);
+        QCOMPARE(rig.refills, 1);
+        QCOMPARE(rig.codeplug.embedded.SerialNumber.Stripped(), std::string("SN0042"));
+        QCOMPARE(rig.document.filePath, std::filesystem::path("new.dat"));
+        QVERIFY(rig.document.untitled);
+        QVERIFY(!rig.commands->Engine().Busy());
+        QVERIFY(rig.commands->ProgressWindow() == nullptr);
+        // The radio's DTMF option shows its menu entry.
+        QVERIFY(rig.app.OptionFlags[krv::kDtmfFlag] != 0);
+        QVERIFY(rig.window.menuBar()->findChild<QAction*>("MnuViewDTMF")->isVisible());
+        QVERIFY(!rig.window.menuBar()->findChild<QAction*>("MnuView5Tone")->isVisible());
+    }
+
+    void writeSendsTheEncodedImage() {
+        Rig rig;
+        const krv::test::Bytes original = PatternMemory();
+        SimProcess sim(Unpaced(original));
+        rig.Connect(sim);
+        rig.document.filePath = "kept/old.dat";
+
+        rig.commands->Write();
+
+        QCOMPARE(rig.asked, (std::vector<QString>{BuiltIn(krv::BuiltInMessage::WriteConfirmation),
+                                                  rig.Text(2005)}));
+        QCOMPARE(rig.refills, 0);
+        QCOMPARE(rig.document.filePath, std::filesystem::path("kept/old.dat"));
+        sim.Stop();
+        const krv::test::Bytes memory = sim.ReadMemory();
+        QCOMPARE(memory.size(), original.size());
+        for (int address = 0; address < static_cast<int>(memory.size()); ++address) {
+            const bool written =
+                address >= 0x0100 && address <= 0x23EF && !(address >= 0x0150 && address <= 0x016F);
+            const std::uint8_t expected =
+                written ? rig.codeplug.image.At(address) : original[address];
+            QVERIFY2(memory[address] == expected, qPrintable(QString::number(address, 16)));
+        }
+    }
+
+    void closingTheProgressWindowAsksToStop_data() {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<bool>("stop");
+        QTest::newRow("close box, stopped") << false << true;
+        QTest::newRow("Escape, stopped") << true << true;
+        QTest::newRow("close box, carried on") << false << false;
+    }
+    void closingTheProgressWindowAsksToStop() {
+        QFETCH(bool, escape);
+        QFETCH(bool, stop);
+        Rig rig;
+        SimProcess sim(Unpaced(RadioMemory()));
+        rig.Connect(sim);
+        rig.document.filePath = "kept/old.dat";
+        rig.document.untitled = false;
+        rig.answers = {QMessageBox::Ok, stop ? QMessageBox::Yes : QMessageBox::No};
+        rig.onAsk = [&](const QString& text) {
+            if (text != BuiltIn(krv::BuiltInMessage::ReadConfirmation))
+                return;
+            AtPercent(*rig.commands->ProgressWindow(), 10, [escape](krv::FrmProgress& window) {
+                if (escape)
+                    QTest::keyClick(&window, Qt::Key_Escape);
+                else
+                    window.close();
+            });
+        };
+
+        rig.commands->Read();
+
+        QCOMPARE(rig.asked.size(), std::size_t{3});
+        QVERIFY(rig.asked[1].startsWith("Stop reading the radio?"));
+        QVERIFY(!rig.commands->Engine().Busy());
+        if (!stop) {
+            QCOMPARE(rig.asked[2], rig.Text(2004));
+            QCOMPARE(rig.refills, 1);
+            return;
+        }
+        QCOMPARE(rig.asked[2], rig.Text(2006));
+        QCOMPARE(rig.refills, 0);
+        QCOMPARE(rig.codeplug.embedded.SerialNumber.Stripped(), std::string());
+        QCOMPARE(rig.document.filePath, std::filesystem::path("kept/old.dat"));
+        QVERIFY(!rig.document.untitled);
+
+        // The port was given back: the next read runs from the start.
+        rig.asked.clear();
+        rig.onAsk = nullptr;
+        rig.commands->Read();
+        QCOMPARE(rig.asked.back(), rig.Text(2004));
+        QCOMPARE(rig.codeplug.embedded.SerialNumber.Stripped(), std::string("SN0042"));
+    }
+
+    void modifiedDataIsOfferedForSavingBeforeARead_data() {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("unmodified") << false << 0 << 0;
+        QTest::newRow("Yes saves") << true << int(QMessageBox::Yes) << 1;
+        QTest::newRow("No") << true << int(QMessageBox::No) << 0;
+        QTest::newRow("Cancel still reads") << true << int(QMessageBox::Cancel) << 0;
+    }
+    void modifiedDataIsOfferedForSavingBeforeARead() {
+        QFETCH(bool, modified);
+        QFETCH(int, answer);
+        QFETCH(int, saves);
+        Rig rig;
+        SimProcess sim(Unpaced(RadioMemory()));
+        rig.Connect(sim);
+        rig.modified = modified;
+        if (modified)
+            rig.answers.push_back(static_cast<Button>(answer));
+        rig.answers.push_back(QMessageBox::Cancel); // at the read's own confirmation
+
+        rig.commands->Read();
+
+        std::vector<QString> expected;
+        if (modified)
+            expected.push_back(
+                QString::fromStdString(rig.app.texts.GetLanguageText("MSG", "9001")));
+        expected.push_back(BuiltIn(krv::BuiltInMessage::ReadConfirmation));
+        QCOMPARE(rig.asked, expected);
+        QCOMPARE(rig.saves, saves);
+        QVERIFY(!rig.commands->Engine().Busy());
+        QCOMPARE(rig.refills, 0);
+    }
+
+    void aPortThatCannotBeOpenedStopsEveryCommand_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("read") << 0;
+        QTest::newRow("write") << 1;
+        QTest::newRow("message read") << 2;
+    }
+    void aPortThatCannotBeOpenedStopsEveryCommand() {
+        QFETCH(int, command);
+        Rig rig;
+        rig.app.comDevice = rig.folder.filePath("no-such-tty").toStdString();
+        const std::array<void (krv::RadioCommands::*)(), 3> commands{
+            &krv::RadioCommands::Read, &krv::RadioCommands::Write,
+            &krv::RadioCommands::ReadRMGDataFromRadio};
+        (rig.commands->*commands[static_cast<std::size_t>(command)])();
+        QCOMPARE(rig.asked, std::vector<QString>{rig.Text(2002)});
+        QVERIFY(!rig.commands->Engine().Busy());
+        QCOMPARE(rig.embeddedShown, 0);
+    }
+
+    void dataThatDoesNotEncodeIsNotSent() {
+        Rig rig;
+        const krv::test::Bytes original = PatternMemory();
+        SimProcess sim(Unpaced(original));
+        rig.Connect(sim);
+        rig.codeplug.channels.ChannelCount = krv::ChannelTable::kSize + 1;
+
+        rig.commands->Write();
+
+        QCOMPARE(rig.asked, std::vector<QString>{BuiltIn(krv::BuiltInMessage::WriteConfirmation)});
+        QCOMPARE(rig.messages.shown, std::vector<std::string>{"SetCommDataByFrequencyError"});
+        QVERIFY(!rig.commands->Engine().Busy());
+        sim.Stop();
+        QVERIFY(sim.ReadMemory() == original);
+    }
+
+    void passwordDialogOpensForAProtectedRadio() {
+        Rig rig;
+        SimProcess sim(Unpaced(RadioMemory(), {"--password", "Ab1"}));
+        rig.Connect(sim);
+
+        // A wrong password ends the read; the next read offers it again.
+        QString offered = "none";
+        AnswerPasswordDialog([&](krv::FrmPassWord& dialog) {
+            offered = dialog.findChild<QLineEdit*>("Text1")->text();
+            TypePassword(dialog, "ab1");
+        });
+        rig.commands->Read();
+        QCOMPARE(offered, QString());
+        QCOMPARE(rig.asked.back(), rig.Text(2006));
+        QCOMPARE(rig.app.RadioPassword, std::string("ab1"));
+        QCOMPARE(rig.refills, 0);
+
+        AnswerPasswordDialog([&](krv::FrmPassWord& dialog) {
+            offered = dialog.findChild<QLineEdit*>("Text1")->text();
+            TypePassword(dialog, "Ab1");
+        });
+        rig.commands->Read();
+        QCOMPARE(offered, QString("ab1"));
+        QCOMPARE(rig.asked.back(), rig.Text(2004));
+        QCOMPARE(rig.app.RadioPassword, std::string("Ab1"));
+
+        // Known now: the message read needs no dialog.
+        rig.asked.clear();
+        rig.commands->ReadRMGDataFromRadio();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.embeddedShown, 1, kTransferLimitMs);
+        QVERIFY(rig.asked.empty());
+    }
+
+    void embeddedReadShowsTheInformationWithoutQuestions() {
+        Rig rig;
+        SimProcess sim(Unpaced(RadioMemory()));
+        rig.Connect(sim);
+        rig.commands->ReadRMGDataFromRadio();
+        QVERIFY(rig.commands->Engine().Busy());
+        QVERIFY(rig.commands->ProgressWindow() == nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.embeddedShown, 1, kTransferLimitMs);
+        QVERIFY(rig.asked.empty());
+        QCOMPARE(rig.codeplug.embedded.SerialNumber.Stripped(), std::string("SN0042"));
+        QCOMPARE(rig.refills, 0);
+        QVERIFY(!rig.commands->Engine().Busy());
+    }
+
+    void progressWindowShowsTheOperationAndPercentage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("read") << 1 << int(krv::kOperationRead) << "Read data from radio"
+                              << "Completion percentage:";
+        QTest::newRow("write") << 1 << int(krv::kOperationWrite) << "Write data to radio"
+                               << "Completion percentage:";
+        QTest::newRow("Chinese read") << 2 << int(krv::kOperationRead) << "从对讲机读取数据"
+                                      << "完成进度:";
+        QTest::newRow("Chinese write") << 2 << int(krv::kOperationWrite) << "向对讲机写入数据"
+                                       << "完成进度:";
+    }
+    void progressWindowShowsTheOperationAndPercentage() {
+        QFETCH(int, language);
+        QFETCH(int, operation);
+        QFETCH(QString, caption);
+        QFETCH(QString, label);
+        ShippedApp shipped(static_cast<std::int16_t>(language));
+        krv::FrmProgress window(shipped.app, static_cast<krv::LinkOperation>(operation));
+        window.show();
+        auto* label1 = window.findChild<QLabel*>("Label1");
+        auto* label2 = window.findChild<QLabel*>("Label2");
+        auto* bar = window.findChild<QProgressBar*>("ProgressBar1");
+        QCOMPARE(window.windowTitle(), caption);
+        QCOMPARE(label1->text(), label);
+        QCOMPARE(label2->text(), QString("0%"));
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(window.findChildren<QAbstractButton*>().isEmpty());
+        QCOMPARE(label2->geometry().left() - label1->geometry().right() - 1,
+                 krv::TwipsToPixelsX(window, 10));
+
+        const std::pair<int, int> values[] = {{42, 42}, {100, 100}, {250, 100}, {-5, 0}};
+        for (const auto& [given, shown] : values) {
+            window.SetProgressValue(given);
+            QCOMPARE(bar->value(), shown);
+            QCOMPARE(label2->text(), QString("%1%").arg(shown));
+        }
+        // Without a running link a close request does nothing; the link's end closes it.
+        window.close();
+        QVERIFY(window.isVisible());
+        window.CloseByLink();
+        QVERIFY(!window.isVisible());
+    }
+
+    // Pictures of the three dialogs in both languages, into $KRV_SCREENSHOT_DIR when it is set;
+    // every label shows its whole text.
+    void dialogsRenderInBothLanguages() {
+        QTemporaryDir scratch;
+        const QString folder = qEnvironmentVariableIsSet("KRV_SCREENSHOT_DIR")
+                                   ? qEnvironmentVariable("KRV_SCREENSHOT_DIR")
+                                   : scratch.path();
+        QDir().mkpath(folder);
+        for (const auto& [language, suffix] : {std::pair{1, "en"}, std::pair{2, "zh"}}) {
+            ShippedApp shipped(static_cast<std::int16_t>(language));
+            shipped.app.ComPortNumber = 33;
+            krv::FrmProgress progress(shipped.app, krv::kOperationRead);
+            progress.SetProgressValue(42);
+            krv::FrmComSet ports(shipped.app, scratch.filePath("mysetup.ini").toStdString(), [] {
+                return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"};
+            });
+            krv::FrmPassWord password(shipped.app, "1234");
+            const std::pair<QWidget*, const char*> windows[] = {
+                {&progress, "progress"}, {&ports, "com_set"}, {&password, "password"}};
+            for (const auto& [window, name] : windows) {
+                window->show();
+                QApplication::processEvents();
+                for (const QLabel* label : window->findChildren<QLabel*>())
+                    QVERIFY2(label->width() >= label->sizeHint().width(),
+                             qPrintable(QString("%1 %2").arg(name, label->text())));
+                const QString file = QDir(folder).filePath(QString("%1_%2.png").arg(name, suffix));
+                QVERIFY(window->grab().save(file));
+                window->hide();
+            }
+        }
+    }
+};
+
+QTEST_MAIN(RadioCommandsTest)
+#include "radio_commands_test.moc"
