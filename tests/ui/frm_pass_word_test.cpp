@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 using krv::FrmPassWord;
@@ -62,6 +63,9 @@ private slots:
         QCOMPARE(dialog.findChild<QPushButton*>("CommandCancel")->text(), Text(app_, 102));
         QCOMPARE(Text1(dialog)->text(), QString("ab1"));
         QCOMPARE(Text1(dialog)->echoMode(), QLineEdit::Password);
+        QCOMPARE(Text1(dialog)->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
+                                                   Text1(dialog)),
+                 int('*'));
         QCOMPARE(Text1(dialog)->maxLength(), 4);
         // The label ends 50 twips left of the box and shows its whole text.
         QCOMPARE(Text1(dialog)->geometry().left() - label->geometry().right() - 1,

@@ -32,6 +32,7 @@ FrmPassWord::FrmPassWord(const AppState& app, const std::string& current, QWidge
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setEchoMode(QLineEdit::Password);
+    Text1->setStyleSheet(QString("QLineEdit { lineedit-password-character: %1; }").arg(int('*')));
     Text1->setMaxLength(kMaxLength);
     Text1->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QString("[\\x{0001}-\\x{00FE}]{0,%1}").arg(kMaxLength)), Text1));
