@@ -1,0 +1,133 @@
+#include "ui/editors/frm_model.h"
+
+#include "app/built_in_messages.h"
+#include "files/band_profiles.h"
+#include "files/new_data.h"
+#include "ui/common/apply_language.h"
+#include "ui/common/twips.h"
+#include "ui/editors/frm_model_bands.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace krv {
+
+namespace {
+
+constexpr int kLabelGapTwips = 50;
+
+QComboBox* DisabledList(QWidget* parent, const char* name) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->setEnabled(false);
+    return list;
+}
+
+} // namespace
+
+bool AskBandChange(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok | QMessageBox::Cancel,
+                    parent);
+    return box.exec() == QMessageBox::Ok;
+}
+
+FrmModel::FrmModel(const DataContext& context, std::filesystem::path initFolder,
+                   std::function<void()> ShowListByData, std::function<void()> beforeNewData,
+                   QWidget* parent)
+    : QDialog(parent)
+    , context_(context)
+    , initFolder_(std::move(initFolder))
+    , showListByData_(std::move(ShowListByData))
+    , beforeNewData_(std::move(beforeNewData)) {
+    setObjectName("FrmModel");
+    TextKey(this, 2300);
+
+    QComboBox* model = DisabledList(this, "cmbModel");
+    model->addItem(QString::fromStdString(context_.app.modelText));
+    model->setCurrentIndex(0);
+    bands_ = DisabledList(this, "cmbBand");
+    for (const std::string& band : BandList())
+        bands_->addItem(QString::fromStdString(band));
+    // A code past the end of the list selects nothing; OK then keeps the band.
+    const int position = BandListPosition(context_.app.BandCode);
+    bands_->setCurrentIndex(position >= 0 && position < kBandListSize ? position : -1);
+
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
+    int row = 0;
+    for (const auto& [list, key] :
+         {std::pair{model, LanguageKey(2301)}, {bands_, LanguageKey(2302)}}) {
+        auto* label = TextKey(new QLabel(this), key);
+        label->setObjectName("lbl" + list->objectName().mid(3));
+        label->setBuddy(list);
+        fields->addWidget(label, row, 0, Qt::AlignRight);
+        fields->addWidget(list, row++, 1);
+    }
+
+    auto* ok = TextKey(new QPushButton(this), 101);
+    ok->setObjectName("CommandOK");
+    ok->setDefault(true);
+    auto* cancel = TextKey(new QPushButton(this), 102);
+    cancel->setObjectName("CommandCancel");
+    connect(ok, &QPushButton::clicked, this, &FrmModel::OnOk);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ApplyLanguage(*this, context_.app.texts);
+}
+
+void FrmModel::SetBandChangeWarning(BandChangeWarning warning) {
+    warning_ = std::move(warning);
+}
+
+void FrmModel::OnOk() {
+    const int position = bands_->currentIndex();
+    AppState& app = context_.app;
+    if (position < 0 || BandListCode(position) == app.BandCode) {
+        accept();
+        return;
+    }
+    const auto text = [&app](BuiltInMessage entry) {
+        return QString::fromStdString(BuiltInMessages(entry, app.LanguageIndex));
+    };
+    if (!warning_(this, text(BuiltInMessage::WarningTitle),
+                  text(BuiltInMessage::FrequencyDataCleared))) {
+        reject();
+        return;
+    }
+    SetBand(app, static_cast<std::int16_t>(BandListCode(position)));
+    if (beforeNewData_)
+        beforeNewData_();
+    NewData(context_, initFolder_);
+    bandChanged_ = true;
+    if (showListByData_)
+        showListByData_();
+    accept();
+}
+
+bool OpenModelSetup(QWidget* parent, const DataContext& context,
+                    const std::filesystem::path& initFolder, std::function<void()> ShowListByData,
+                    std::function<void()> beforeNewData) {
+    FrmModel dialog(context, initFolder, std::move(ShowListByData), std::move(beforeNewData),
+                    parent);
+    dialog.exec();
+    return dialog.BandChanged();
+}
+
+} // namespace krv

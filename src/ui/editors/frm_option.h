@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "codeplug/codeplug.h"
+#include "codeplug/list_helpers.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace krv {
+
+// The function settings dialog: the radio-wide options as lists, check boxes, the power-on
+// message and the power-on password. Every change goes into an edit buffer first; OK copies the
+// buffer into the records as one and refreshes the main window, Cancel and closing discard it.
+class FrmOption : public QDialog {
+    Q_OBJECT
+
+public:
+    // Fills every control from the records. `refreshMainWindow` runs after OK has stored the
+    // settings (the main window's ShowListByData and LoadShowTree).
+    FrmOption(const AppState& app, Codeplug& codeplug, std::function<void()> refreshMainWindow = {},
+              QWidget* parent = nullptr);
+
+    // 1 shows the password label and box; any other value hides them.
+    void EnablePassWord(int value);
+    // A valid channel below 23 while the channel mode offers channels 1 to 22 only.
+    bool InUChannel1(int number) const;
+
+    const OptionSettings& OptionEditBuffer() const { return edit_; }
+
+private:
+    // What a list does with its position beyond storing it.
+    enum class ListRule { kPosition, kOption1702, kChannel, kWeatherChannel, kExtendedChannels };
+
+    struct List {
+        QComboBox* box;
+        std::int16_t OptionSettings::*field; // nullptr: shows only
+        ListRule rule;
+    };
+
+    void BuildControls();
+    QComboBox* AddList(const char* name, std::int16_t OptionSettings::*field, ListRule rule,
+                       const TextList& items);
+    QWidget* BuildCheckBoxes();
+    void SetChecked(const char* name, int value);
+    bool IsChecked(const char* name) const;
+    void ShowRecord();
+    void ShowOption1702Coupling(bool secondEntry);
+    void RebuildChannelList();
+    void OnListChanged(const List& list);
+    void OnOk();
+
+    const AppState& app_;
+    Codeplug& codeplug_;
+    std::function<void()> refreshMainWindow_;
+    OptionSettings edit_;
+    bool loaded_ = false;
+
+    std::vector<List> lists_;
+    QComboBox* option1702_ = nullptr;
+    QComboBox* option1703_ = nullptr;
+    QComboBox* option1796_ = nullptr;
+    QComboBox* channel_ = nullptr;
+    QComboBox* extendedChannels_ = nullptr;
+    std::vector<QLineEdit*> messageBoxes_;
+    QLabel* passwordLabel_ = nullptr;
+    QLineEdit* password_ = nullptr;
+};
+
+// Opens the dialog modally; true when OK stored the settings.
+bool OpenFunctionSettings(QWidget* parent, const AppState& app, Codeplug& codeplug,
+                          std::function<void()> refreshMainWindow);
+
+} // namespace krv
