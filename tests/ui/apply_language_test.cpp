@@ -2,7 +2,7 @@
 // after a language change.
 
 #include "support/ui_fixture.h"
-#include "ui/main/apply_language.h"
+#include "ui/common/apply_language.h"
 #include "ui/main/frm_main.h"
 
 #include <QAction>

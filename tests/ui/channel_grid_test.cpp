@@ -2,7 +2,7 @@
 // commands and the hand-over to the channel editor.
 
 #include "ui/main/channel_grid.h"
-#include "ui/main/twips.h"
+#include "ui/common/twips.h"
 
 #include <QHeaderView>
 #include <QTest>

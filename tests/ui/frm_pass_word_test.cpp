@@ -2,8 +2,8 @@
 
 #include "app/language_choice.h"
 #include "support/ui_fixture.h"
+#include "ui/common/twips.h"
 #include "ui/main/frm_pass_word.h"
-#include "ui/main/twips.h"
 
 #include <QLabel>
 #include <QLineEdit>

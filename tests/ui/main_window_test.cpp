@@ -4,7 +4,7 @@
 #include "support/ui_fixture.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_tree.h"
-#include "ui/main/twips.h"
+#include "ui/common/twips.h"
 
 #include <QAction>
 #include <QLabel>

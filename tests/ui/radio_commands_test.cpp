@@ -11,7 +11,7 @@
 #include "ui/main/frm_pass_word.h"
 #include "ui/main/frm_progress.h"
 #include "ui/main/radio_commands.h"
-#include "ui/main/twips.h"
+#include "ui/common/twips.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "support/ui_fixture.h"
 #include "ui/main/frm_main.h"
-#include "ui/main/twips.h"
+#include "ui/common/twips.h"
 #include "ui/main/window_geometry.h"
 
 #include <QScreen>

@@ -2,8 +2,10 @@
 
 #include "app/program_paths.h"
 #include "app/startup.h"
+#include "codeplug/function_settings.h"
 #include "factory/factory_marker.h"
 #include "files/new_data.h"
+#include "files/saved_copy.h"
 #include "platform/locale_adapter.h"
 #include "platform/settings_store.h"
 #include "program_parts.h"
@@ -16,6 +18,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDate>
+#include <QLocale>
+
+#include <chrono>
 
 #include <memory>
 
@@ -56,7 +62,16 @@ int main(int argc, char* argv[]) {
         splash->show();
         QApplication::processEvents(); // let it paint before start-up goes on
     };
-    hooks.newData = [&] { krv::NewData(data.context, paths.InitFolder()); };
+    hooks.newData = [&] {
+        krv::NewData(data.context, paths.InitFolder());
+        // The dealer information starts out carrying today's date.
+        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+        const QString shortDate =
+            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+        krv::ResetEmbeddedMessage(data.codeplug.embedded, std::chrono::year_month_day(today),
+                                  shortDate.toStdString());
+        krv::TakeSavedCopy(data.context);
+    };
     hooks.findFactoryMarker = [&] {
         krv::CheckFactoryMarker(paths.TestDataIni(), app, data.document);
     };

@@ -3,7 +3,7 @@
 #include "app/app_state.h"
 #include "app/program_paths.h"
 #include "files/data_document.h"
-#include "ui/main/message_box_sink.h"
+#include "ui/common/message_box_sink.h"
 
 namespace krv {
 

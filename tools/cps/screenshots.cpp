@@ -1,4 +1,5 @@
 #include "screenshots.h"
+#include "screenshots_channel_editor.h"
 
 #include "app/language_choice.h"
 #include "platform/settings_store.h"
@@ -119,6 +120,7 @@ int SaveScreenshots(ProgramData& data, const ProgramPaths& paths, const QString&
             window->close();
         }
     }
+    failures += SaveChannelEditorScreenshots(app, paths, folder);
     return failures == 0 ? 0 : 1;
 }
 

@@ -1,4 +1,4 @@
-#include "ui/main/apply_language.h"
+#include "ui/common/apply_language.h"
 
 #include "app/text_utils.h"
 

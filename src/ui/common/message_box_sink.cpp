@@ -1,4 +1,4 @@
-#include "ui/main/message_box_sink.h"
+#include "ui/common/message_box_sink.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "ui/main/question_box.h"
+#include "ui/common/question_box.h"
 
 #include <QCoreApplication>
 

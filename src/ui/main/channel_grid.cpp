@@ -1,9 +1,9 @@
 #include "ui/main/channel_grid.h"
 
 #include "codeplug/frequency.h"
-#include "ui/main/apply_language.h"
+#include "ui/common/apply_language.h"
 #include "ui/main/frm_main.h"
-#include "ui/main/twips.h"
+#include "ui/common/twips.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

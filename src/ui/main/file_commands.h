@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/data_document.h"
-#include "ui/main/question_box.h"
+#include "ui/common/question_box.h"
 
 #include <QObject>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "app/built_in_messages.h"
 #include "app/settings_files.h"
 #include "link/port_names.h"
-#include "ui/main/apply_language.h"
+#include "ui/common/apply_language.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

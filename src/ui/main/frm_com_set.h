@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_state.h"
-#include "ui/main/question_box.h"
+#include "ui/common/question_box.h"
 
 #include <QDialog>
 

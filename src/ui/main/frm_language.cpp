@@ -1,7 +1,7 @@
 #include "ui/main/frm_language.h"
 
 #include "app/language_choice.h"
-#include "ui/main/apply_language.h"
+#include "ui/common/apply_language.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

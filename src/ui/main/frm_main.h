@@ -3,9 +3,9 @@
 #include "app/app_state.h"
 #include "app/program_paths.h"
 #include "platform/settings_store.h"
+#include "ui/common/question_box.h"
 #include "ui/main/main_commands.h"
 #include "ui/main/main_menus.h"
-#include "ui/main/question_box.h"
 
 #include <QMainWindow>
 

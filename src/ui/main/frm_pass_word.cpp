@@ -1,8 +1,8 @@
 #include "ui/main/frm_pass_word.h"
 
 #include "link/radio_password.h"
-#include "ui/main/apply_language.h"
-#include "ui/main/twips.h"
+#include "ui/common/apply_language.h"
+#include "ui/common/twips.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

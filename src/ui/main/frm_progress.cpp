@@ -1,8 +1,8 @@
 #include "ui/main/frm_progress.h"
 
 #include "app/built_in_messages.h"
-#include "ui/main/apply_language.h"
-#include "ui/main/twips.h"
+#include "ui/common/apply_language.h"
+#include "ui/common/twips.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

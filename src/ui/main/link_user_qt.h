@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "link/link_interfaces.h"
-#include "ui/main/question_box.h"
+#include "ui/common/question_box.h"
 
 #include <functional>
 #include <optional>

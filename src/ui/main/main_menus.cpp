@@ -1,6 +1,6 @@
 #include "ui/main/main_menus.h"
 
-#include "ui/main/apply_language.h"
+#include "ui/common/apply_language.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,6 +1,6 @@
 #include "ui/main/main_toolbar.h"
 
-#include "ui/main/apply_language.h"
+#include "ui/common/apply_language.h"
 #include "ui/main/toolbar_icons.h"
 
 #include <QAction>

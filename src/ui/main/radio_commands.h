@@ -6,9 +6,9 @@
 #include "link/link_session.h"
 #include "platform/reply_timer_qt.h"
 #include "platform/serial_port_qt.h"
+#include "ui/common/question_box.h"
 #include "ui/main/frm_com_set.h"
 #include "ui/main/link_user_qt.h"
-#include "ui/main/question_box.h"
 
 #include <QObject>
 

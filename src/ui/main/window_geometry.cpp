@@ -1,6 +1,6 @@
 #include "ui/main/window_geometry.h"
 
-#include "ui/main/twips.h"
+#include "ui/common/twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>
