@@ -1,8 +1,8 @@
 // The channel grid against a small channel table: rows, texts, colours, hidden rows, the channel
 // commands and the hand-over to the channel editor.
 
-#include "ui/main/channel_grid.h"
 #include "ui/common/twips.h"
+#include "ui/main/channel_grid.h"
 
 #include <QHeaderView>
 #include <QTest>

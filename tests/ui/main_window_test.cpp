@@ -2,9 +2,9 @@
 
 #include "app/language_choice.h"
 #include "support/ui_fixture.h"
+#include "ui/common/twips.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/main_tree.h"
-#include "ui/common/twips.h"
 
 #include <QAction>
 #include <QLabel>

@@ -6,12 +6,12 @@
 #include "e2e/support/sim_process.cpp" // the simulator harness of the end-to-end tests
 #include "files/new_data.h"
 #include "support/ui_fixture.h"
+#include "ui/common/twips.h"
 #include "ui/main/frm_com_set.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_pass_word.h"
 #include "ui/main/frm_progress.h"
 #include "ui/main/radio_commands.h"
-#include "ui/common/twips.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 // The main window's place and size in the per-user settings store, kept in twips.
 
 #include "support/ui_fixture.h"
-#include "ui/main/frm_main.h"
 #include "ui/common/twips.h"
+#include "ui/main/frm_main.h"
 #include "ui/main/window_geometry.h"
 
 #include <QScreen>

@@ -2,8 +2,8 @@
 
 #include "codeplug/frequency.h"
 #include "ui/common/apply_language.h"
-#include "ui/main/frm_main.h"
 #include "ui/common/twips.h"
+#include "ui/main/frm_main.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #include "ui/main/frm_about.h"
 
-#include "ui/main/application_title.h"
 #include "ui/common/apply_language.h"
+#include "ui/main/application_title.h"
 #include "ui/main/toolbar_icons.h"
 
 #include <QDialogButtonBox>

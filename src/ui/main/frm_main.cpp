@@ -1,14 +1,14 @@
 #include "ui/main/frm_main.h"
 
 #include "app/built_in_messages.h"
-#include "ui/main/application_title.h"
 #include "ui/common/apply_language.h"
+#include "ui/common/twips.h"
+#include "ui/main/application_title.h"
 #include "ui/main/frm_about.h"
 #include "ui/main/frm_language.h"
 #include "ui/main/main_status_bar.h"
 #include "ui/main/main_toolbar.h"
 #include "ui/main/main_tree.h"
-#include "ui/common/twips.h"
 #include "ui/main/window_geometry.h"
 
 #include <QAction>
