@@ -26,6 +26,8 @@ public:
     LinkContext& Context() { return context; }
     const LinkContext& Context() const { return context; }
     const RadioIdentity& Identity() const { return identity; }
+    // New data belongs to no radio: forget what the last radio said about being killed or stunned.
+    void ForgetRadioStatus() { identity.Killed = identity.Stunned = false; }
     // A connection is prepared or running (the Operation is set).
     bool Busy() const { return context.Operation != kOperationNone; }
 
