@@ -4,6 +4,7 @@
 #include "codeplug/section_codecs.h"
 #include "codeplug/signalling_bytes.h"
 
+#include <algorithm>
 #include <string>
 
 namespace krv {
@@ -134,11 +135,17 @@ void PutOwnId(CodeplugImage& image, const FiveToneSettings& s) {
     }
 }
 
-// The ID bytes are only five, whatever the stored length says.
+// The ID bytes are only five, whatever the stored length says. A byte above 9 is no digit:
+// as with the DTMF own ID, the whole ID then reads as zeros, so it survives a write unchanged.
 std::string GetOwnId(const CodeplugImage& image, int length) {
+    const int digits = std::min(length, kOwnIdDigits);
     std::string id;
-    for (int k = 0; k < std::min(length, kOwnIdDigits); ++k)
-        id += std::to_string(image.At(kOwnIdAt + k));
+    for (int k = 0; k < digits; ++k) {
+        const std::uint8_t digit = image.At(kOwnIdAt + k);
+        if (digit > 9)
+            return std::string(static_cast<std::size_t>(digits), '0');
+        id += static_cast<char>('0' + digit);
+    }
     return id;
 }
 

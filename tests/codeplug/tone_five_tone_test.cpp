@@ -162,12 +162,34 @@ TEST_F(FiveToneCodecTest, OutOfRangeBytesDecodeToDefaults) {
     EXPECT_EQ(s.Codes[1].ToneTime, 7);
 }
 
-TEST_F(FiveToneCodecTest, OwnIdReadsOnlyItsFiveBytes) {
-    PutBytes(803, {7}); // a length above 5
-    PutBytes(805, {1, 2, 3, 4, 5, 9});
-    GetCommDataBy5Tone(codeplug, env);
-    EXPECT_EQ(codeplug.settings.fiveTone.OwnId.Stripped(), "12345");
-    EXPECT_EQ(codeplug.settings.fiveTone.OwnIdLength, 7);
+// The own ID reads only its five bytes; a byte that is no decimal digit turns the whole ID
+// into zeros, and what is read is written back and read again unchanged.
+TEST_F(FiveToneCodecTest, OwnIdDecodesToDecimalDigitsThatSurviveAWrite) {
+    struct Case {
+        int length;
+        std::vector<int> bytes; // from 805
+        const char* id;
+    };
+    const Case cases[] = {
+        {3, {1, 2, 3, 4, 5}, "123"},  {7, {1, 2, 3, 4, 5, 9}, "12345"}, // a length above 5
+        {0, {12, 3, 4, 5, 6}, ""},    {1, {12}, "0"},
+        {3, {1, 2, 10, 4, 5}, "000"}, {5, {1, 2, 3, 4, 255}, "00000"},
+        {2, {1, 2, 200, 4, 5}, "12"}, // bytes past the length are not part of the ID
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        PutBytes(803, {c.length});
+        PutBytes(805, c.bytes);
+        GetCommDataBy5Tone(codeplug, env);
+        const FiveToneSettings& s = codeplug.settings.fiveTone;
+        EXPECT_EQ(s.OwnId.Stripped(), c.id) << "length " << c.length;
+        EXPECT_EQ(s.OwnIdLength, c.length);
+
+        const FiveToneSettings decoded = s;
+        SetCommDataBy5Tone(codeplug, env);
+        GetCommDataBy5Tone(codeplug, env);
+        EXPECT_EQ(codeplug.settings.fiveTone, decoded) << "length " << c.length;
+    }
 }
 
 TEST_F(FiveToneCodecTest, UnencodableValuesThrow) {
