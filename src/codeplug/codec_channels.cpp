@@ -95,8 +95,8 @@ void PutFlagBit(const OccupancyBitmap& bitmap, CodeplugImage& image, int entry, 
 }
 
 void PutTone(CodeplugImage& image, int address, const FixedText<4>& tone) {
-    const std::string code = tone.Stripped();
-    PutHexPairs(image, address, 2, code.empty() ? std::string(kToneOff) : code);
+    const std::string_view code = tone.StrippedView();
+    PutHexPairs(image, address, 2, code.empty() ? kToneOff : code);
 }
 
 // FF in the first byte reads as 00; a code of 0000 reads as FFFF.
@@ -109,8 +109,8 @@ FixedText<4> GetTone(const CodeplugImage& image, int address) {
 
 void EncodeChannel(CodeplugImage& image, const ChannelPlace& place, const R& r) {
     const int base = place.base;
-    PutBcdFrequency(image, base + kRxFrequencyByte, r.RxFrequency.Stripped(), kNoBcdFrequency);
-    PutBcdFrequency(image, base + kOffsetByte, r.OffsetFrequency.Stripped(), "");
+    PutBcdFrequency(image, base + kRxFrequencyByte, r.RxFrequency.StrippedView(), kNoBcdFrequency);
+    PutBcdFrequency(image, base + kOffsetByte, r.OffsetFrequency.StrippedView(), "");
     for (const ByteField& f : kByteFields)
         PutByte(image, base + f.offset, r.*f.field);
 
@@ -126,11 +126,12 @@ void EncodeChannel(CodeplugImage& image, const ChannelPlace& place, const R& r) 
     PutTone(image, base + kTxToneByte, r.TxTone);
 
     // An empty name is seven NUL bytes, any other is padded with blanks.
-    const std::string name = r.Name.Stripped();
+    const std::string_view name = r.Name.StrippedView();
     PutText(image, base + kNameByte, kNameLength, name, name.empty() ? 0x00 : 0x20);
 
     if (place.codeArea >= 0)
-        PutDigitBytes(image, place.codeArea, PadOrCut(r.PttIdCode.Stripped(), kCodeLength, '0'));
+        PutDigitBytes(image, place.codeArea,
+                      PadOrCut(r.PttIdCode.StrippedView(), kCodeLength, '0'));
 }
 
 void DecodeChannel(CodeplugImage& image, const ChannelPlace& place, R& r) {

@@ -61,7 +61,7 @@ template <std::size_t N>
 void PutDtmfCode(CodeplugImage& image, const DtmfCode<N>& code, CodeSlot slot) {
     const int n = StoredLength<N>(code.Length);
     PutByte(image, slot.lengthAt, n);
-    const std::string digits = PadOrCut(StripFixedText(code.Digits.Raw()), n, '0');
+    const std::string digits = PadOrCut(code.Digits.StrippedView(), n, '0');
     PutPackedDigits(image, slot.digitsAt, digits, N, '0');
 }
 
@@ -177,7 +177,7 @@ void SetCommDataByDTMFCommuBook(Codeplug& codeplug, const CodecEnv& env) {
         // Only decimal digits go to the radio; any other code is written as no code.
         const int codeAt =
             address::EntryAddress(address::kContactBookCodes, address::kContactBookCodeSize, k);
-        const std::string code = StripFixedText(entry.Code.Raw());
+        const std::string_view code = entry.Code.StrippedView();
         PutText(image, codeAt, address::kContactBookCodeSize, IsDecimalDigits(code) ? code : "",
                 0x00);
         env.Report(CodecSection::DtmfContactBook, codeAt, address::kContactBookCodeSize);
@@ -185,8 +185,7 @@ void SetCommDataByDTMFCommuBook(Codeplug& codeplug, const CodecEnv& env) {
         // Seven name bytes; the eighth byte of the slot is left alone.
         const int nameAt =
             address::EntryAddress(address::kContactBookNames, address::kContactBookNameSize, k);
-        PutText(image, nameAt, address::kContactBookNameSize - 1, StripFixedText(entry.Name.Raw()),
-                0x00);
+        PutText(image, nameAt, address::kContactBookNameSize - 1, entry.Name.StrippedView(), 0x00);
         env.Report(CodecSection::DtmfContactBook, nameAt, address::kContactBookNameSize);
     }
 }

@@ -67,7 +67,7 @@ int ListCodeAt(int k) {
 
 // The first `count` digits of a code, filled up with the repeat digit "E".
 std::string DigitsToWrite(const FixedText<40>& digits, std::size_t count) {
-    return PadOrCut(StripFixedText(digits.Raw()), count, kFillDigit);
+    return PadOrCut(digits.StrippedView(), count, kFillDigit);
 }
 
 void PutCode(CodeplugImage& image, int base, const FiveToneCode& code, std::size_t capacity,
@@ -103,7 +103,7 @@ void PutInfoCode(CodeplugImage& image, int base, const FiveToneInfoCode& info) {
     image.Put(base + 1, info.DecodeResponse);
     image.Put(base + 2, info.DigitCount);
     PutDigitBytes(image, base + kInfoDigitsOffset,
-                  PadOrCut(StripFixedText(info.Digits.Raw()), info.DigitCount, kFillDigit));
+                  PadOrCut(info.Digits.StrippedView(), info.DigitCount, kFillDigit));
     PutToneName(image, base + kInfoNameOffset, info.Name);
 }
 

@@ -2,7 +2,7 @@
 
 #include "codeplug/codec_env.h"
 
-#include <cstdio>
+#include <array>
 
 namespace krv {
 
@@ -30,6 +30,17 @@ std::string Compress(std::string_view text, std::size_t keepFrom) {
     return out;
 }
 
+// Every character's value as a hexadecimal digit (either case), -1 for the others.
+constexpr std::array<std::int8_t, 256> kHexValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (int v = 0; v < 16; ++v) {
+        values[static_cast<unsigned char>("0123456789ABCDEF"[v])] = static_cast<std::int8_t>(v);
+        values[static_cast<unsigned char>("0123456789abcdef"[v])] = static_cast<std::int8_t>(v);
+    }
+    return values;
+}();
+
 bool NoPrevious(std::string_view previous) {
     return previous.empty() || previous == "X";
 }
@@ -45,19 +56,11 @@ std::string DtmfToStored(std::string_view shown) {
 }
 
 std::string ByteToHex(std::uint8_t value) {
-    char buffer[4];
-    std::snprintf(buffer, sizeof buffer, "%02X", value);
-    return buffer;
+    return {HexDigitChar(value >> 4), HexDigitChar(value)};
 }
 
 int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+    return kHexValues[static_cast<unsigned char>(c)];
 }
 
 std::uint32_t HexToNumber(std::string_view text) {

@@ -10,8 +10,17 @@ namespace krv {
 std::string DtmfToDisplay(std::string_view stored);
 std::string DtmfToStored(std::string_view shown);
 
+// The upper-case hexadecimal digit of a value 0..15.
+inline char HexDigitChar(unsigned value) {
+    return "0123456789ABCDEF"[value & 0xF];
+}
 // Two upper-case hexadecimal characters: 10 -> "0A".
 std::string ByteToHex(std::uint8_t value);
+// The same two characters appended to text.
+inline void AppendByteHex(std::string& text, std::uint8_t value) {
+    text += HexDigitChar(value >> 4);
+    text += HexDigitChar(value);
+}
 
 // The value of a hexadecimal text of one to eight digits (either case). Anything else (empty,
 // a blank, a non-hexadecimal character) throws EncodeError, so an encoder that meets it fails.

@@ -28,10 +28,12 @@ public:
 
     // Trailing blanks removed, then everything from the first NUL on (in that order: a blank
     // before a NUL stays).
-    std::string Stripped() const {
+    std::string Stripped() const { return std::string(StrippedView()); }
+    // The same characters without a copy; valid while the field lives.
+    std::string_view StrippedView() const {
         std::string_view view(bytes_.data(), N);
         view = view.substr(0, view.find_last_not_of(' ') + 1);
-        return std::string(view.substr(0, view.find('\0')));
+        return view.substr(0, view.find('\0'));
     }
 
     char& operator[](std::size_t i) { return bytes_[i]; }

@@ -91,7 +91,9 @@ std::string FrequencyToDigits(std::string_view text) {
         return megahertz && *megahertz >= 0 ? FormatScaled(*megahertz, 4, 0) + "00000"
                                             : std::string();
     }
-    return "0" + std::string(text.substr(0, 3));
+    std::string digits(1, '0'); // "0" and the first three characters
+    digits.append(text.substr(0, 3));
+    return digits;
 }
 
 std::string DigitsToFrequency(std::string_view digits, const AppState& app, MessageSink& messages) {

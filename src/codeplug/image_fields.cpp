@@ -15,18 +15,23 @@ void PutByte(CodeplugImage& image, int address, int value) {
 }
 
 void PutHexPairs(CodeplugImage& image, int address, int count, std::string_view text) {
-    for (int k = 0; k < count; ++k) {
-        const auto pair = text.substr(std::min<std::size_t>(2 * k, text.size()), 2);
-        if (pair.size() != 2)
-            throw EncodeError("\"" + std::string(text) + "\" has too few hexadecimal digits");
-        image.Put(address + k, static_cast<std::uint8_t>(HexToNumber(pair)));
+    if (text.size() < 2 * static_cast<std::size_t>(std::max(count, 0)))
+        throw EncodeError("\"" + std::string(text) + "\" has too few hexadecimal digits");
+    auto bytes = image.Range(address, count);
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        const int high = HexDigitValue(text[2 * k]);
+        const int low = HexDigitValue(text[2 * k + 1]);
+        if (high < 0 || low < 0)
+            throw EncodeError("\"" + std::string(text) + "\" is not hexadecimal");
+        bytes[k] = static_cast<std::uint8_t>(high * 16 + low);
     }
 }
 
 std::string GetHexPairs(const CodeplugImage& image, int address, int count) {
     std::string text;
+    text.reserve(2 * static_cast<std::size_t>(std::max(count, 0)));
     for (const std::uint8_t byte : image.Range(address, count))
-        text += ByteToHex(byte);
+        AppendByteHex(text, byte);
     return text;
 }
 

@@ -18,18 +18,24 @@ void PutPackedDigits(CodeplugImage& image, int start, std::string_view digits, s
     if (digits.size() > capacity)
         throw EncodeError(std::to_string(digits.size()) + " digits do not fit in a field of " +
                           std::to_string(capacity));
-    std::string padded(digits);
-    if (padded.size() % 2 != 0)
-        padded += filler;
-    for (char c : padded) {
-        if (HexDigitValue(c) < 0)
+    // Digit i, the filler after the last one.
+    const auto nibble = [&](std::size_t i) {
+        return HexDigitValue(i < digits.size() ? digits[i] : filler);
+    };
+    const std::size_t byteCount = (digits.size() + 1) / 2;
+    for (std::size_t i = 0; i < 2 * byteCount; ++i) {
+        if (nibble(i) < 0)
             throw EncodeError("\"" + std::string(digits) + "\" is not hexadecimal");
     }
-    PutHexPairs(image, start, static_cast<int>(padded.size() / 2), padded);
+    auto bytes = image.Range(start, static_cast<int>(byteCount));
+    for (std::size_t k = 0; k < byteCount; ++k)
+        bytes[k] = static_cast<std::uint8_t>(nibble(2 * k) * 16 + nibble(2 * k + 1));
 }
 
 std::string GetPackedDigits(const CodeplugImage& image, int start, std::size_t count) {
-    return GetHexPairs(image, start, static_cast<int>((count + 1) / 2)).substr(0, count);
+    std::string digits = GetHexPairs(image, start, static_cast<int>((count + 1) / 2));
+    digits.resize(count);
+    return digits;
 }
 
 void PutDigitBytes(CodeplugImage& image, int start, std::string_view digits) {
@@ -43,15 +49,17 @@ void PutDigitBytes(CodeplugImage& image, int start, std::string_view digits) {
 
 std::string GetDigitBytes(const CodeplugImage& image, int start, std::size_t count) {
     std::string digits;
+    digits.reserve(count);
     for (const std::uint8_t byte : image.Range(start, static_cast<int>(count))) {
-        const std::string hex = ByteToHex(byte);
-        digits += hex[0] == '0' ? hex.substr(1) : hex;
+        if (byte > 0xF) // no leading zero
+            digits += HexDigitChar(byte >> 4);
+        digits += HexDigitChar(byte);
     }
     return digits;
 }
 
 void PutToneName(CodeplugImage& image, int start, const FixedText<kToneNameLength>& name) {
-    const std::string text = StripFixedText(name.Raw());
+    const std::string_view text = name.StrippedView();
     PutText(image, start, kToneNameLength, text, text.empty() ? 0x00 : 0x20);
 }
 

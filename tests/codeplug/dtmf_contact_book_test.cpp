@@ -14,7 +14,7 @@ ContactBook BookWithCodes(const std::vector<std::string>& codes) {
     ResetContactBook(book);
     for (std::size_t k = 0; k < codes.size(); ++k) {
         book[k].Code.Assign(codes[k]);
-        book[k].Name.Assign("N" + std::to_string(k));
+        book[k].Name.Assign(std::string("N").append(std::to_string(k)));
     }
     return book;
 }
@@ -54,6 +54,21 @@ TEST(SortContactBook, EntriesMoveWithTheirNames) {
     EXPECT_EQ(book[1].Name.Stripped(), "N0");
     EXPECT_EQ(book[2].Name.Stripped(), "N2");
     EXPECT_EQ(book[3].Name.Raw(), kNul + "      ");
+}
+
+// Entries with equal codes end up where the exchange sort leaves them, which is not their first
+// order; sorting a sorted book again moves nothing.
+TEST(SortContactBook, EqualCodesKeepTheExchangeOrder) {
+    ContactBook book = BookWithCodes({"7", "5", "7", "5", "7", "3"});
+    SortContactBook(book);
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < 6; ++k)
+        names.push_back(book[k].Name.Stripped());
+    EXPECT_EQ(names, (std::vector<std::string>{"N5", "N3", "N1", "N0", "N4", "N2"}));
+
+    const ContactBook sorted = book;
+    SortContactBook(book);
+    EXPECT_EQ(book, sorted);
 }
 
 TEST_F(ContactBookCodecTest, RoundTripKeepsTheSortedBook) {

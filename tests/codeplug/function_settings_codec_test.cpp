@@ -206,7 +206,7 @@ TEST_F(FunctionSettingsCodecTest, RandomOptionsSurviveEncodingAndDecoding) {
         o.Option1732 = pick(1);
         o.Option1818 = static_cast<std::uint8_t>(pick(1));
         o.Option1819 = static_cast<std::uint8_t>(pick(1));
-        o.toneCode1.Assign("0" + std::to_string(pick(9)) + "AF");
+        o.toneCode1.Assign(std::string{'0', static_cast<char>('0' + pick(9)), 'A', 'F'});
         o.toneCode2.Assign("83ED");
         o.PowerOnMessage.Assign(text(7, "ABCxyz019 !-"));
         o.PowerOnPassword.Assign(text(6, "0123456789"));
