@@ -2,9 +2,7 @@
 // a pseudo-terminal, with the progress window, the password dialog and the boxes answered here.
 
 #include "app/built_in_messages.h"
-#include "app/language_choice.h"
-#include "e2e/support/sim_process.cpp" // the simulator harness of the end-to-end tests
-#include "files/new_data.h"
+#include "support/radio_rig.h"
 #include "support/ui_fixture.h"
 #include "ui/common/twips.h"
 #include "ui/main/frm_com_set.h"
@@ -26,91 +24,19 @@
 #include <QTest>
 #include <QTimer>
 
-#include <deque>
-
-using krv::test::SimLaunch;
+using krv::test::Rig;
+using krv::test::ShippedApp;
 using krv::test::SimProcess;
+using krv::test::Unpaced;
 using Button = QMessageBox::StandardButton;
 
 namespace {
 
 constexpr int kTransferLimitMs = 60000; // a stuck transfer fails the test instead of hanging it
 
-class RecordingSink : public krv::MessageSink {
-public:
-    void ShowMessage(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
-
 QString BuiltIn(krv::BuiltInMessage entry, std::int16_t language = 1) {
     return QString::fromStdString(krv::BuiltInMessages(entry, language));
 }
-
-// The language texts are selected before the main window is made.
-struct ShippedApp {
-    explicit ShippedApp(std::int16_t language) { krv::SelectLanguage(app, paths, language); }
-    QString Text(int key) const { return QString::fromStdString(app.texts.GetLanguageText(key)); }
-
-    krv::ProgramPaths paths = krv::test::ShippedProgramFolder();
-    krv::AppState app;
-};
-
-// The main window with its radio commands on new data, every box answered from `answers`
-// (then OK, Yes or Cancel, whichever the box has first).
-struct Rig : ShippedApp {
-    Rig()
-        : ShippedApp(1)
-        , settings(krv::SettingsStore::InFile(folder.filePath("settings.ini")))
-        , window(app, paths, settings) {
-        krv::NewData(Context(), folder.filePath("Init").toStdString());
-        window.SetChannelGrid(new QWidget, [this] { ++refills; });
-        commands = krv::InstallRadioCommands(
-            window, Context(), MySetup(), [this] { return modified; },
-            [this] {
-                ++saves;
-                return true;
-            },
-            [this] { ++embeddedShown; });
-        commands->SetQuestionBox([this](QWidget*, const QString& text,
-                                        QMessageBox::StandardButtons buttons, QMessageBox::Icon) {
-            asked.push_back(text);
-            if (onAsk)
-                onAsk(text);
-            if (!answers.empty()) {
-                const Button answer = answers.front();
-                answers.pop_front();
-                return answer;
-            }
-            for (const Button button : {QMessageBox::Ok, QMessageBox::Yes})
-                if (buttons.testFlag(button))
-                    return button;
-            return QMessageBox::Cancel;
-        });
-        refills = 0;
-    }
-
-    krv::DataContext Context() { return {codeplug, app, document, messages}; }
-    std::filesystem::path MySetup() const {
-        return folder.filePath("language/mysetup.ini").toStdString();
-    }
-    void Connect(const SimProcess& sim) { app.comDevice = sim.DevicePath(); }
-
-    QTemporaryDir folder;
-    krv::SettingsStore settings;
-    krv::frmMain window;
-    krv::Codeplug codeplug;
-    krv::DataDocument document;
-    RecordingSink messages;
-    krv::RadioCommands* commands = nullptr;
-
-    bool modified = false;
-    int saves = 0;
-    int refills = 0;
-    int embeddedShown = 0;
-    std::vector<QString> asked;
-    std::deque<Button> answers;
-    std::function<void(const QString& text)> onAsk;
-};
 
 // A radio memory as the program writes it, recognisable by the serial number in the dealer
 // block at 0x0020.
@@ -132,11 +58,6 @@ krv::test::Bytes PatternMemory() {
         memory[i] = static_cast<std::uint8_t>(i * 31 + 7);
     std::fill_n(memory.begin() + 0x4C, 4, 0xFF);
     return memory;
-}
-
-SimLaunch Unpaced(krv::test::Bytes memory, std::vector<std::string> args = {}) {
-    args.insert(args.begin(), {"--baud", "0"});
-    return {args, std::move(memory), false};
 }
 
 // Runs `action` on the progress window once its bar has reached `percent`, from the event loop

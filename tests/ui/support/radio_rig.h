@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/app_state.h"
+#include "app/message_sink.h"
+#include "app/program_paths.h"
+#include "e2e/support/sim_process.h"
+#include "files/data_document.h"
+#include "platform/settings_store.h"
+#include "ui/main/frm_main.h"
+#include "ui/main/radio_commands.h"
+
+#include <QMessageBox>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace krv::test {
+
+// Keeps every message the code under test shows.
+class RecordingSink : public MessageSink {
+public:
+    void ShowMessage(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+// The shipped language texts, selected before any window is made.
+struct ShippedApp {
+    explicit ShippedApp(std::int16_t language);
+    QString Text(int key) const { return QString::fromStdString(app.texts.GetLanguageText(key)); }
+
+    ProgramPaths paths;
+    AppState app;
+};
+
+// The main window with its radio commands on new data, every box answered from `answers`
+// (then OK, Yes or Cancel, whichever the box has first).
+struct Rig : ShippedApp {
+    using Button = QMessageBox::StandardButton;
+
+    Rig();
+
+    DataContext Context() { return {codeplug, app, document, messages}; }
+    std::filesystem::path MySetup() const;
+    std::filesystem::path InitFolder() const;
+    void Connect(const SimProcess& sim) { app.comDevice = sim.DevicePath(); }
+
+    QTemporaryDir folder;
+    SettingsStore settings;
+    frmMain window;
+    Codeplug codeplug;
+    DataDocument document;
+    RecordingSink messages;
+    RadioCommands* commands = nullptr;
+
+    bool modified = false;
+    int saves = 0;
+    int refills = 0;
+    int embeddedShown = 0;
+    std::vector<QString> asked;
+    std::deque<Button> answers;
+    std::function<void(const QString& text)> onAsk;
+    // After a successful embedded message read; counted in embeddedShown either way.
+    std::function<void()> onEmbeddedRead;
+};
+
+// Simulator options for a line without pacing, so a whole transfer takes moments.
+SimLaunch Unpaced(Bytes memory, std::vector<std::string> args = {});
+
+} // namespace krv::test
