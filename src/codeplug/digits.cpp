@@ -2,8 +2,6 @@
 
 #include "codeplug/codec_env.h"
 
-#include <array>
-
 namespace krv {
 
 namespace {
@@ -30,17 +28,6 @@ std::string Compress(std::string_view text, std::size_t keepFrom) {
     return out;
 }
 
-// Every character's value as a hexadecimal digit (either case), -1 for the others.
-constexpr std::array<std::int8_t, 256> kHexValues = [] {
-    std::array<std::int8_t, 256> values{};
-    values.fill(-1);
-    for (int v = 0; v < 16; ++v) {
-        values[static_cast<unsigned char>("0123456789ABCDEF"[v])] = static_cast<std::int8_t>(v);
-        values[static_cast<unsigned char>("0123456789abcdef"[v])] = static_cast<std::int8_t>(v);
-    }
-    return values;
-}();
-
 bool NoPrevious(std::string_view previous) {
     return previous.empty() || previous == "X";
 }
@@ -57,10 +44,6 @@ std::string DtmfToStored(std::string_view shown) {
 
 std::string ByteToHex(std::uint8_t value) {
     return {HexDigitChar(value >> 4), HexDigitChar(value)};
-}
-
-int HexDigitValue(char c) {
-    return kHexValues[static_cast<unsigned char>(c)];
 }
 
 std::uint32_t HexToNumber(std::string_view text) {

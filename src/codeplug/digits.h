@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,17 +17,24 @@ inline char HexDigitChar(unsigned value) {
 }
 // Two upper-case hexadecimal characters: 10 -> "0A".
 std::string ByteToHex(std::uint8_t value);
-// The same two characters appended to text.
-inline void AppendByteHex(std::string& text, std::uint8_t value) {
-    text += HexDigitChar(value >> 4);
-    text += HexDigitChar(value);
-}
 
 // The value of a hexadecimal text of one to eight digits (either case). Anything else (empty,
 // a blank, a non-hexadecimal character) throws EncodeError, so an encoder that meets it fails.
 std::uint32_t HexToNumber(std::string_view text);
+// Every character's value as a hexadecimal digit (either case), -1 for the others.
+inline constexpr std::array<std::int8_t, 256> kHexDigitValues = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (int v = 0; v < 16; ++v) {
+        values[static_cast<unsigned char>("0123456789ABCDEF"[v])] = static_cast<std::int8_t>(v);
+        values[static_cast<unsigned char>("0123456789abcdef"[v])] = static_cast<std::int8_t>(v);
+    }
+    return values;
+}();
 // The value of one hexadecimal digit, or -1.
-int HexDigitValue(char c);
+inline int HexDigitValue(char c) {
+    return kHexDigitValues[static_cast<unsigned char>(c)];
+}
 
 // A channel-number byte holds the number minus 1; 0xFF means none (number 0).
 std::int16_t ByteToChannelNumber(std::uint8_t value);

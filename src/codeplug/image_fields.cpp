@@ -7,11 +7,9 @@
 
 namespace krv {
 
-void PutByte(CodeplugImage& image, int address, int value) {
-    if (value < 0 || value > 255)
-        throw EncodeError("value " + std::to_string(value) + " for address " +
-                          std::to_string(address) + " does not fit in a byte");
-    image.Put(address, static_cast<std::uint8_t>(value));
+void ThrowNotAByte(int address, int value) {
+    throw EncodeError("value " + std::to_string(value) + " for address " + std::to_string(address) +
+                      " does not fit in a byte");
 }
 
 void PutHexPairs(CodeplugImage& image, int address, int count, std::string_view text) {
@@ -28,10 +26,12 @@ void PutHexPairs(CodeplugImage& image, int address, int count, std::string_view 
 }
 
 std::string GetHexPairs(const CodeplugImage& image, int address, int count) {
-    std::string text;
-    text.reserve(2 * static_cast<std::size_t>(std::max(count, 0)));
-    for (const std::uint8_t byte : image.Range(address, count))
-        AppendByteHex(text, byte);
+    const auto bytes = image.Range(address, count);
+    std::string text(2 * bytes.size(), '0');
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        text[2 * k] = HexDigitChar(bytes[k] >> 4);
+        text[2 * k + 1] = HexDigitChar(bytes[k]);
+    }
     return text;
 }
 
@@ -46,13 +46,9 @@ void PutText(CodeplugImage& image, int address, int length, std::string_view tex
 
 std::string GetText(const CodeplugImage& image, int address, int length,
                     std::initializer_list<std::uint8_t> stops) {
-    std::string text;
-    for (const std::uint8_t byte : image.Range(address, length)) {
-        if (std::find(stops.begin(), stops.end(), byte) != stops.end())
-            break;
-        text += static_cast<char>(byte);
-    }
-    return text;
+    const auto range = image.Range(address, length);
+    const auto end = std::find_first_of(range.begin(), range.end(), stops.begin(), stops.end());
+    return std::string(range.begin(), end);
 }
 
 } // namespace krv

@@ -13,8 +13,13 @@ namespace krv {
 // Helpers the section codecs share to read and write record fields in the image. The writers
 // throw EncodeError for a value the radio's byte cannot hold.
 
+[[noreturn]] void ThrowNotAByte(int address, int value);
 // One record value as an unsigned byte; a value outside 0..255 cannot be encoded.
-void PutByte(CodeplugImage& image, int address, int value);
+inline void PutByte(CodeplugImage& image, int address, int value) {
+    if (value < 0 || value > 255)
+        ThrowNotAByte(address, value);
+    image.Put(address, static_cast<std::uint8_t>(value));
+}
 
 // A bit-packed byte: each field's value times 2^shift, summed; `width` bits when decoding.
 template <class Record, class Value> struct PackedField {
