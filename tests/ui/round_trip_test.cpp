@@ -333,10 +333,10 @@ private slots:
         rig.commands->Read();
         QCOMPARE(rig.asked.back(), rig.Text(2004));
 
-        QCOMPARE(int(table.ChannelCount), 3);
         for (const Case& c : kCases)
             faults << Differences(table, c, "read back");
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QCOMPARE(int(table.ChannelCount), 3);
     }
 };
 
