@@ -5,6 +5,7 @@
 #include "codeplug/signalling_bytes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace krv {
 
@@ -17,8 +18,11 @@ constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 void PutBcdFrequency(CodeplugImage& image, int address, std::string_view digits,
                      std::string_view whenEmpty) {
-    PutHexPairs(image, address, kBcdBytes,
-                PadOrCut(digits.empty() ? whenEmpty : digits, 2 * kBcdBytes, '0'));
+    const std::string_view source = digits.empty() ? whenEmpty : digits;
+    std::array<char, 2 * kBcdBytes> text;
+    text.fill('0');
+    source.copy(text.data(), text.size());
+    PutHexPairs(image, address, kBcdBytes, std::string_view(text.data(), text.size()));
 }
 
 char AppendedDigit(char lastStoredDigit) {

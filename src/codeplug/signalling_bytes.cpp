@@ -8,8 +8,8 @@
 namespace krv {
 
 std::string PadOrCut(std::string_view t, std::size_t count, char filler) {
-    std::string text(t.substr(0, count));
-    text.resize(count, filler);
+    std::string text(count, filler);
+    t.copy(text.data(), count);
     return text;
 }
 
