@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/program_paths.h"
+#include "platform/settings_store.h"
+#include "program_parts.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace krv {
+
+// Everything one picture needs: the program's data with a few sample channels, its folders, a
+// settings store of its own and a scratch folder for files a window writes.
+struct Scene {
+    ProgramData& data;
+    const ProgramPaths& paths;
+    SettingsStore& settings;
+    QString scratchFolder;
+};
+
+using Window = std::unique_ptr<QWidget>;
+
+// One picture, saved as "<name>_en.png" and "<name>_zh.png". `make` builds the window in the
+// current language; it sets `shown` when the widget to picture is not the window itself (a menu
+// of the main window).
+struct Picture {
+    const char* name;
+    std::function<Window(const Scene& scene, QWidget*& shown)> make;
+};
+
+// The main window with its menus, the splash, About and language windows.
+std::vector<Picture> MainWindowPictures();
+// The channel editor: an empty channel, a repeater channel, a locked channel and the VFO.
+std::vector<Picture> ChannelEditorPictures();
+// Function settings, embedded information, model and band.
+std::vector<Picture> FunctionEditorPictures();
+// The progress window while reading and writing, the port dialog, the password dialog.
+std::vector<Picture> RadioDialogPictures();
+// The message boxes a user meets most.
+std::vector<Picture> MessageBoxPictures();
+
+} // namespace krv

@@ -1,0 +1,55 @@
+#include "screenshot_sample_data.h"
+
+#include "codeplug/channel_record.h"
+#include "codeplug/function_settings.h"
+#include "files/saved_copy.h"
+
+namespace krv {
+
+namespace {
+
+ChannelRecord Channel(int number, const char* rx, const char* name) {
+    ChannelRecord channel = NewChannelRecord(number);
+    channel.Valid = 1;
+    channel.RxFrequency.Assign(rx);
+    channel.Name.Assign(name);
+    channel.RxTone.Assign("0107");
+    channel.TxTone.Assign("FFFF");
+    return channel;
+}
+
+ChannelRecord Repeater(int number, const char* rx, const char* name) {
+    ChannelRecord channel = Channel(number, rx, name);
+    channel.OffsetDirection = 2;
+    channel.OffsetFrequency.Assign("000500000");
+    channel.TxTone.Assign("0214");
+    channel.Bandwidth = 0;
+    channel.Power = 2;
+    return channel;
+}
+
+} // namespace
+
+void PutSampleData(ProgramData& data) {
+    ChannelTable& table = data.codeplug.channels;
+    table = ChannelTable{};
+    const ChannelRecord channels[] = {
+        Channel(1, "046256250", "SITE A"), Channel(2, "046258750", "SITE B"),
+        Channel(3, "046261250", "YARD"),   Channel(5, "046262500", "LOCAL5"),
+        Repeater(8, "046255000", "RPT 1"), Repeater(10, "046265000", "REPEAT"),
+        Channel(203, "046255000", ""),
+    };
+    for (const ChannelRecord& channel : channels)
+        table.entries[table.ChannelCount++] = channel;
+    table.entries[1].Bandwidth = 2;
+    table.entries[2].Power = 1;
+
+    EmbeddedMessage& message = data.codeplug.embedded;
+    message.RadioBandCode = data.app.BandCode;
+    message.SerialNumber.Assign("202401020001");
+    message.DealerCode.Assign("D42");
+    message.RepairReason.Assign("Antenna replaced");
+    TakeSavedCopy(data.context); // as after a read: nothing to save
+}
+
+} // namespace krv
