@@ -15,6 +15,7 @@ ChannelRecord Channel(int number, const char* rx, const char* name) {
     channel.Name.Assign(name);
     channel.RxTone.Assign("0107");
     channel.TxTone.Assign("FFFF");
+    channel.Power = number <= 8 ? 2 : 0; // as the channel editor stores them
     return channel;
 }
 
@@ -24,7 +25,6 @@ ChannelRecord Repeater(int number, const char* rx, const char* name) {
     channel.OffsetFrequency.Assign("000500000");
     channel.TxTone.Assign("0214");
     channel.Bandwidth = 0;
-    channel.Power = 2;
     return channel;
 }
 
@@ -42,7 +42,7 @@ void PutSampleData(ProgramData& data) {
     for (const ChannelRecord& channel : channels)
         table.entries[table.ChannelCount++] = channel;
     table.entries[1].Bandwidth = 2;
-    table.entries[2].Power = 1;
+    table.entries[5].Power = 1;
 
     EmbeddedMessage& message = data.codeplug.embedded;
     message.RadioBandCode = data.app.BandCode;

@@ -4,6 +4,7 @@
 #include "screenshot_sample_data.h"
 
 #include "app/language_choice.h"
+#include "ui/common/qt_texts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +49,7 @@ int SaveScreenshots(ProgramData& data, const ProgramPaths& paths, const QString&
     int failures = 0;
     for (const Language& language : kLanguages) {
         SelectLanguage(data.app, paths, language.index);
+        FollowLanguageInQtTexts(language.index);
         for (const Picture& picture : pictures) {
             QWidget* shown = nullptr;
             Window window = picture.make(scene, shown);
