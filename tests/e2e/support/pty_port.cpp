@@ -71,17 +71,14 @@ Bytes ReadRequestFrame(std::uint16_t address, std::uint8_t length) {
 }
 
 Bytes DataFrame(std::uint16_t address, std::span<const std::uint8_t> data) {
-    Bytes frame(data.size() + 6);
-    frame[0] = 0x57;
-    frame[1] = static_cast<std::uint8_t>(address >> 8);
-    frame[2] = static_cast<std::uint8_t>(address);
-    frame[3] = static_cast<std::uint8_t>(data.size());
-    std::copy(data.begin(), data.end(), frame.begin() + 4);
+    Bytes frame{0x57, static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address),
+                static_cast<std::uint8_t>(data.size())};
+    frame.insert(frame.end(), data.begin(), data.end());
     unsigned sum = 0;
-    for (std::size_t i = 1; i < 4 + data.size(); ++i)
+    for (std::size_t i = 1; i < frame.size(); ++i)
         sum += frame[i];
-    frame[frame.size() - 2] = static_cast<std::uint8_t>(sum);
-    frame.back() = 0x06;
+    frame.push_back(static_cast<std::uint8_t>(sum));
+    frame.push_back(0x06);
     return frame;
 }
 
