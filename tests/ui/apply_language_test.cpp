@@ -9,12 +9,15 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -153,6 +156,23 @@ private slots:
             QCOMPARE(tree->topLevelItem(0)->child(1)->text(0), fixture_->Text(5021));
             QVERIFY(window.windowTitle().endsWith("[" + fixture_->Text(2012) + ":new.dat]"));
         }
+    }
+
+    // Qt's own texts, such as the standard buttons of message boxes, follow the main window
+    // into each language.
+    void messageBoxButtonsFollowEverySwitch() {
+        if (!QTranslator().load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QSKIP("Qt's Chinese translation is not installed");
+        krv::frmMain window(fixture_->app, *fixture_->paths, *fixture_->settings);
+        const std::pair<std::int16_t, QString> switches[] = {{2, "确定"}, {1, "OK"}, {2, "确定"}};
+        for (const auto& [language, ok] : switches) {
+            fixture_->Select(language);
+            window.Form_ReLoad();
+            QMessageBox box(QMessageBox::Information, "", "", QMessageBox::Ok);
+            QCOMPARE(box.button(QMessageBox::Ok)->text(), ok);
+        }
+        fixture_->Select(1);
+        window.Form_ReLoad(); // the later tests expect Qt's English texts
     }
 };
 

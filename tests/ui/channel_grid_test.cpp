@@ -1,6 +1,9 @@
 // The channel grid against a small channel table: rows, texts, colours, hidden rows, the channel
 // commands and the hand-over to the channel editor.
 
+#include "app/language_choice.h"
+#include "support/ui_fixture.h"
+#include "ui/common/apply_language.h"
 #include "ui/common/twips.h"
 #include "ui/main/channel_grid.h"
 
@@ -347,6 +350,29 @@ private slots:
 
         const std::vector<std::pair<int, int>> expected = {{3, 2}, {3, 2}, {5, 4}};
         QCOMPARE(calls, expected);
+    }
+
+    // Each shown header stands whole in its column, in the shipped texts and fonts of both
+    // languages, inside a window translated as the main window is.
+    void headersFitTheirColumns() {
+        for (const std::int16_t language : {1, 2}) {
+            SelectLanguage(app_, test::ShippedProgramFolder(), language);
+            QWidget window;
+            ChannelGrid* grid = new ChannelGrid(app_, codeplug_, messages_, &window);
+            ApplyLanguage(window, app_.texts);
+            grid->ShowListByData();
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                if (grid->isColumnHidden(column))
+                    continue;
+                const int needed = grid->horizontalHeader()->sectionSizeHint(column);
+                QVERIFY2(needed <= grid->columnWidth(column),
+                         qPrintable(QString("%1 needs %2 pixels, has %3")
+                                        .arg(grid->CellText(0, column))
+                                        .arg(needed)
+                                        .arg(grid->columnWidth(column))));
+            }
+        }
+        initTestCase();
     }
 };
 

@@ -23,9 +23,9 @@ struct GridColumn {
 
 constexpr GridColumn kColumns[kGridColumnCount] = {
     {LanguageKey(3006), 0, 600},                  // channel number
-    {LanguageKey(1101), 0, 1300},                 // receive frequency
-    {LanguageKey(1140), 0, 1300},                 // transmit frequency
-    {LanguageKey(1103), 0, 1200},                 // name
+    {LanguageKey(1101), 0, 1500},                 // receive frequency
+    {LanguageKey(1140), 0, 1500},                 // transmit frequency
+    {LanguageKey(1103), 0, 1600},                 // name
     {LanguageKey(1104), 0, 900},                  // step
     {LanguageKey(1106), 0, 1500},                 // bandwidth
     {LanguageKey(1108), 0, 0},                    // channel group

@@ -2,6 +2,7 @@
 
 #include "app/built_in_messages.h"
 #include "ui/common/apply_language.h"
+#include "ui/common/qt_texts.h"
 #include "ui/common/twips.h"
 #include "ui/main/application_title.h"
 #include "ui/main/frm_about.h"
@@ -51,6 +52,7 @@ frmMain::frmMain(AppState& app, const ProgramPaths& paths, SettingsStore& settin
     SetCommandHandler(MainCommand::ToggleStatusBar,
                       [this] { ToggleBar(*statusBar(), MainCommand::ToggleStatusBar); });
 
+    FollowLanguageInQtTexts(app_.LanguageIndex);
     ApplyLanguage(*this, app_.texts);
     RestoreMainGeometry(*this, settings_);
     SizeControls();
@@ -161,6 +163,7 @@ void frmMain::LoadShowTree() {
 }
 
 void frmMain::Form_ReLoad() {
+    FollowLanguageInQtTexts(app_.LanguageIndex);
     ApplyLanguage(*this, app_.texts);
     LoadShowTree();
     ShowListByData();
