@@ -18,20 +18,6 @@ bool IsEnter(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
-// Moves the focus on as a Tab key would.
-void MoveFocusOn(QWidget& field) {
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(&field, &tab);
-}
-
-bool IsClipboardKey(const QKeyEvent& key) {
-    if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut) ||
-        key.matches(QKeySequence::Paste))
-        return true;
-    const bool control = key.modifiers() & Qt::ControlModifier;
-    return control && (key.key() == Qt::Key_C || key.key() == Qt::Key_V || key.key() == Qt::Key_X);
-}
-
 // Enter moves on; a text box selects all of itself on focus. The selection is made once the
 // event that brought the focus has been handled, so a mouse click does not undo it.
 class EditorKeyFilter : public QObject {
@@ -99,6 +85,19 @@ private:
 };
 
 } // namespace
+
+void MoveFocusOn(QWidget& field) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(&field, &tab);
+}
+
+bool IsClipboardKey(const QKeyEvent& key) {
+    if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut) ||
+        key.matches(QKeySequence::Paste))
+        return true;
+    const bool control = key.modifiers() & Qt::ControlModifier;
+    return control && (key.key() == Qt::Key_C || key.key() == Qt::Key_V || key.key() == Qt::Key_X);
+}
 
 void InstallEditorKeys(QWidget& field) {
     field.installEventFilter(new EditorKeyFilter(&field));

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -12,6 +13,11 @@ namespace krv {
 // Enter (either key) moves the focus to the next field in tab order, as Tab does, and goes no
 // further; a text box also selects its whole text when it receives the focus.
 void InstallEditorKeys(QWidget& field);
+
+// Moves the focus on as a Tab key would.
+void MoveFocusOn(QWidget& field);
+// Copy, cut and paste in any of their forms: the code and number boxes refuse them.
+bool IsClipboardKey(const QKeyEvent& key);
 
 // What a code or number box does after it took a character.
 enum class AfterCharacter { kStay, kMoveOn };

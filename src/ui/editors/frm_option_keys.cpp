@@ -2,7 +2,6 @@
 
 #include "ui/editors/editor_keys.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -12,14 +11,6 @@ namespace {
 
 constexpr char16_t kFirstPrintable = 32;
 constexpr char16_t kLastPrintable = 126;
-
-bool IsClipboardKey(const QKeyEvent& key) {
-    if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut) ||
-        key.matches(QKeySequence::Paste))
-        return true;
-    const bool control = key.modifiers() & Qt::ControlModifier;
-    return control && (key.key() == Qt::Key_C || key.key() == Qt::Key_V || key.key() == Qt::Key_X);
-}
 
 class MessageBoxFilter : public QObject {
 public:
@@ -41,8 +32,7 @@ public:
         if (code == u'\\' || code == u'~')
             return true;
         box.insert(text.left(1));
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QCoreApplication::sendEvent(&box, &tab);
+        MoveFocusOn(box);
         return true;
     }
 };

@@ -4,6 +4,7 @@
 #include "app/settings_files.h"
 #include "link/port_names.h"
 #include "ui/common/apply_language.h"
+#include "ui/common/ok_cancel_buttons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -43,13 +44,7 @@ FrmComSet::FrmComSet(AppState& app, std::filesystem::path mySetupFile, SerialDev
         PortID_ = index < 0 ? 0 : PortNumberOfEntry(entries_[static_cast<std::size_t>(index)]);
     });
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = TextKey(buttons->addButton(QDialogButtonBox::Ok), 101);
-    ok->setObjectName("CommandOK");
-    auto* cancel = TextKey(buttons->addButton(QDialogButtonBox::Cancel), 102);
-    cancel->setObjectName("CommandCancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = SetOkCancelCaptions(*this);
 
     auto* row = new QHBoxLayout;
     row->addWidget(label);

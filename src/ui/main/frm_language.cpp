@@ -2,6 +2,7 @@
 
 #include "app/language_choice.h"
 #include "ui/common/apply_language.h"
+#include "ui/common/ok_cancel_buttons.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -29,13 +30,7 @@ FrmLanguage::FrmLanguage(AppState& app, const ProgramPaths& paths, QWidget* pare
     Combo1->setMinimumWidth(200);
     label->setBuddy(Combo1);
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = TextKey(buttons->addButton(QDialogButtonBox::Ok), 101);
-    ok->setObjectName("CommandOK");
-    auto* cancel = TextKey(buttons->addButton(QDialogButtonBox::Cancel), 102);
-    cancel->setObjectName("CommandCancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = SetOkCancelCaptions(*this);
 
     auto* row = new QHBoxLayout;
     row->addWidget(label);

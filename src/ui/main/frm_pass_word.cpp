@@ -2,6 +2,7 @@
 
 #include "link/radio_password.h"
 #include "ui/common/apply_language.h"
+#include "ui/common/ok_cancel_buttons.h"
 #include "ui/common/twips.h"
 
 #include <QDialogButtonBox>
@@ -40,13 +41,7 @@ FrmPassWord::FrmPassWord(const AppState& app, const std::string& current, QWidge
     Text1->selectAll();
     label->setBuddy(Text1);
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* ok = TextKey(buttons->addButton(QDialogButtonBox::Ok), 101);
-    ok->setObjectName("CommandOK");
-    auto* cancel = TextKey(buttons->addButton(QDialogButtonBox::Cancel), 102);
-    cancel->setObjectName("CommandCancel");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = SetOkCancelCaptions(*this);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(TwipsToPixelsX(*this, kLabelGapTwips));

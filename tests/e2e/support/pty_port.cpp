@@ -71,9 +71,11 @@ Bytes ReadRequestFrame(std::uint16_t address, std::uint8_t length) {
 }
 
 Bytes DataFrame(std::uint16_t address, std::span<const std::uint8_t> data) {
+    // Byte by byte: gcc 12 misreads a bulk copy into a four-byte vector as an overflow.
     Bytes frame{0x57, static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address),
                 static_cast<std::uint8_t>(data.size())};
-    frame.insert(frame.end(), data.begin(), data.end());
+    for (const std::uint8_t byte : data)
+        frame.push_back(byte);
     unsigned sum = 0;
     for (std::size_t i = 1; i < frame.size(); ++i)
         sum += frame[i];
