@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <tuple>
 
 namespace krv {
@@ -88,6 +89,10 @@ struct ChannelTable {
 
     bool operator==(const ChannelTable&) const = default;
 };
+
+// How a channel number is shown: "PA", "PB" and "VFO" for the three special channels, else the
+// number.
+std::string ChannelLabel(int number);
 
 // The record a new channel starts from (Valid still 0).
 ChannelRecord NewChannelRecord(int number);

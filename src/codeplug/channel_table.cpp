@@ -15,6 +15,19 @@ ChannelRecord NewChannelRecord(int number) {
     return record;
 }
 
+std::string ChannelLabel(int number) {
+    switch (number) {
+    case ChannelTable::kPaChannel:
+        return "PA";
+    case ChannelTable::kPbChannel:
+        return "PB";
+    case ChannelTable::kVfoChannel:
+        return "VFO";
+    default:
+        return std::to_string(number);
+    }
+}
+
 int ChannelIndexOf(const ChannelTable& table, int number) {
     const int count = std::clamp<int>(table.ChannelCount, 0, ChannelTable::kSize);
     for (int i = 0; i < count; ++i) {

@@ -16,19 +16,6 @@ namespace krv {
 
 namespace {
 
-std::string ChannelLabel(int number) {
-    switch (number) {
-    case ChannelTable::kPaChannel:
-        return "PA";
-    case ChannelTable::kPbChannel:
-        return "PB";
-    case ChannelTable::kVfoChannel:
-        return "VFO";
-    default:
-        return std::to_string(number);
-    }
-}
-
 std::string ToneText(const FixedText<4>& code, const AppState& app) {
     std::string raw = code.Raw();
     DefaultEmptyToneCode(raw);

@@ -45,19 +45,6 @@ const QColor kHeaderColor(0, 0, 155);
 const QColor kLabelColor(0, 0, 255);
 const QColor kEvenRowColor(250, 250, 240);
 
-QString RowLabel(int row) {
-    switch (row) {
-    case ChannelTable::kPaChannel:
-        return "PA";
-    case ChannelTable::kPbChannel:
-        return "PB";
-    case ChannelTable::kVfoChannel:
-        return "VFO";
-    default:
-        return QString::number(row);
-    }
-}
-
 bool IsGridRow(int row) {
     return row >= 1 && row <= ChannelGrid::kRowCount;
 }
@@ -96,7 +83,7 @@ void ChannelGrid::SetUpColumns() {
 
 void ChannelGrid::SetUpRows() {
     for (int row = 1; row <= kRowCount; ++row) {
-        auto* label = new QTableWidgetItem(RowLabel(row));
+        auto* label = new QTableWidgetItem(QString::fromStdString(ChannelLabel(row)));
         label->setFlags(Qt::ItemIsEnabled);
         label->setForeground(kLabelColor);
         label->setBackground(palette().button());
