@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 #include <utility>
 
 namespace krv::test {
@@ -161,7 +164,10 @@ std::optional<Bytes> FakeRadio::Answer(const Bytes& frame) {
 namespace {
 
 std::filesystem::path LanguageFile() {
-    const auto path = std::filesystem::path(testing::TempDir()) / "krv_link_texts.ini";
+    // One file per process: ctest runs test cases side by side, and one process must never
+    // read the file while another rewrites it.
+    const auto path = std::filesystem::path(testing::TempDir()) /
+                      ("krv_link_texts_" + std::to_string(getpid()) + ".ini");
     std::ofstream out(path, std::ios::trunc);
     out << "[OTHER]\n2002=" << kPortError << "\n2003=" << kNoAnswer << "\n2004=" << kReadDone
         << "\n2005=" << kWriteDone << "\n2006=" << kReadFailed << "\n2007=" << kWriteFailed
