@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace krv {
@@ -15,6 +16,21 @@ QDialogButtonBox* SetOkCancelCaptions(QDialog& dialog) {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;
+}
+
+QHBoxLayout* OkCancelRow(QDialog& dialog, std::function<void()> onOk) {
+    auto* ok = TextKey(new QPushButton(&dialog), 101);
+    ok->setObjectName("CommandOK");
+    ok->setDefault(true);
+    auto* cancel = TextKey(new QPushButton(&dialog), 102);
+    cancel->setObjectName("CommandCancel");
+    QObject::connect(ok, &QPushButton::clicked, &dialog, std::move(onOk));
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
 }
 
 } // namespace krv

@@ -4,6 +4,7 @@
 #include "files/band_profiles.h"
 #include "files/new_data.h"
 #include "ui/common/apply_language.h"
+#include "ui/common/ok_cancel_buttons.h"
 #include "ui/common/twips.h"
 #include "ui/editors/frm_model_bands.h"
 
@@ -72,17 +73,7 @@ FrmModel::FrmModel(const DataContext& context, std::filesystem::path initFolder,
         fields->addWidget(list, row++, 1);
     }
 
-    auto* ok = TextKey(new QPushButton(this), 101);
-    ok->setObjectName("CommandOK");
-    ok->setDefault(true);
-    auto* cancel = TextKey(new QPushButton(this), 102);
-    cancel->setObjectName("CommandCancel");
-    connect(ok, &QPushButton::clicked, this, &FrmModel::OnOk);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = OkCancelRow(*this, [this] { OnOk(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);

@@ -3,6 +3,7 @@
 #include "codeplug/tones.h"
 #include "files/display_text.h"
 #include "ui/common/apply_language.h"
+#include "ui/common/ok_cancel_buttons.h"
 #include "ui/common/twips.h"
 #include "ui/editors/editor_keys.h"
 #include "ui/editors/frm_option_channels.h"
@@ -198,17 +199,7 @@ void FrmOption::BuildControls() {
     columns->addSpacing(24);
     columns->addLayout(right);
 
-    auto* ok = TextKey(new QPushButton(this), 101);
-    ok->setObjectName("CommandOK");
-    ok->setDefault(true);
-    auto* cancel = TextKey(new QPushButton(this), 102);
-    cancel->setObjectName("CommandCancel");
-    connect(ok, &QPushButton::clicked, this, &FrmOption::OnOk);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = OkCancelRow(*this, [this] { OnOk(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
