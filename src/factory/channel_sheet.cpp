@@ -2,8 +2,9 @@
 
 #include "codeplug/channel_record.h"
 #include "codeplug/frequency.h"
-#include "codeplug/number_text.h"
 #include "codeplug/tones.h"
+#include "editing/channel_texts.h"
+#include "editing/transmit_frequency.h"
 
 namespace krv {
 
@@ -12,47 +13,6 @@ namespace {
 constexpr std::array<const char*, ChannelSheet::kColumns> kHeaders{
     "显示信道ID", "通信信道ID", "接收频率", "发射频率", "解码",
     "编码",       "功率",       "宽窄带",   "可选信令"};
-
-// Receive frequency plus or minus the offset, both "000.00000" texts, as "#0.00000"; empty
-// when either is not a frequency.
-std::string TransmitFrequency(const std::string& rx, const std::string& offset, int sign) {
-    const auto rxUnits = ScaledValue(rx, 5);
-    const auto offsetUnits = ScaledValue(offset, 5);
-    if (!rxUnits || !offsetUnits)
-        return {};
-    return FormatScaled(*rxUnits + sign * *offsetUnits, 1, 5);
-}
-
-} // namespace
-
-std::string TransmitFrequencyText(const ChannelRecord& record, const std::string& rx,
-                                  MessageSink& messages) {
-    switch (record.OffsetDirection) {
-    case 0:
-        return rx;
-    case 1:
-        return TransmitFrequency(rx, DigitsToOffset(record.OffsetFrequency.Raw(), messages), -1);
-    case 2:
-        return TransmitFrequency(rx, DigitsToOffset(record.OffsetFrequency.Raw(), messages), 1);
-    default:
-        return {};
-    }
-}
-
-namespace {
-
-std::string SignallingCell(const ChannelRecord& record) {
-    switch (record.SignallingType) {
-    case 1:
-        return "DTMF-" + std::to_string(record.DtmfMemoryIndex + 1);
-    case 2:
-        return "2Tone-" + std::to_string(record.TwoToneIndex);
-    case 3:
-        return "5Tone-" + std::to_string(record.FiveToneIndex);
-    default:
-        return "Off";
-    }
-}
 
 } // namespace
 
@@ -63,7 +23,7 @@ ChannelSheet::Row ChannelSheetRow(const ChannelRecord& record, const AppState& a
         std::to_string(record.Number - 1),
         std::to_string(record.Number - 1),
         rx,
-        TransmitFrequencyText(record, rx, messages),
+        ShownTransmitFrequency(record, rx, 1, messages),
         ToneCodeToText(record.RxTone.Raw(), app),
         ToneCodeToText(record.TxTone.Raw(), app),
         record.Power == 0   ? "高"
@@ -72,7 +32,7 @@ ChannelSheet::Row ChannelSheetRow(const ChannelRecord& record, const AppState& a
         record.Bandwidth == 0   ? "宽带"
         : record.Bandwidth == 1 ? "中带"
                                 : "窄带",
-        SignallingCell(record),
+        SignallingCodeText(record, {"DTMF-", "2Tone-", "5Tone-"}).value_or("Off"),
     };
     ChannelSheet::Row row;
     for (int k = 0; k < ChannelSheet::kColumns; ++k)

@@ -34,12 +34,6 @@ private:
     std::vector<Row> rows_;
 };
 
-// The transmit frequency of a channel whose receive frequency shows as `rx` ("462.56250"):
-// rx itself, or rx minus or plus the offset by OffsetDirection, "#0.00000"; empty for any other
-// direction or a receive text that is not a number.
-std::string TransmitFrequencyText(const ChannelRecord& record, const std::string& rx,
-                                  MessageSink& messages);
-
 // The cells of one channel, as AddChannelRow appends them.
 ChannelSheet::Row ChannelSheetRow(const ChannelRecord& record, const AppState& app,
                                   MessageSink& messages);

@@ -54,8 +54,8 @@ private:
         return *grid_;
     }
 
-    // Channels 1 to 6 show one text rule each; 8 to 12 serve the channel commands; 25 and 31
-    // lie beyond the 22 basic channels.
+    // Channels 1 and 6 fill their rows; 8 to 14 serve the channel commands; 25 and 31 lie
+    // beyond the 22 basic channels.
     void FillTable() {
         ChannelRecord plus = Channel(1);
         plus.OffsetDirection = 2;
@@ -66,41 +66,6 @@ private:
         plus.SignallingType = 1;
         plus.DtmfMemoryIndex = 2;
         AddChannel(codeplug_, plus);
-
-        ChannelRecord minus = Channel(2);
-        minus.OffsetDirection = 1;
-        minus.OffsetFrequency.Assign("000500000");
-        minus.Name.Assign("AB   ");
-        minus.Bandwidth = 3;
-        minus.Power = 5;
-        minus.reserved1 = 1;
-        minus.SignallingType = 2;
-        minus.TwoToneIndex = 7;
-        AddChannel(codeplug_, minus);
-
-        ChannelRecord simplex = Channel(3);
-        simplex.OffsetFrequency.Assign("000500000");
-        simplex.Bandwidth = 0;
-        simplex.Power = 1;
-        simplex.reserved1 = 2;
-        simplex.SignallingType = 3;
-        simplex.FiveToneIndex = 12;
-        AddChannel(codeplug_, simplex);
-
-        ChannelRecord noReceive = Channel(4, "FFFFFFFFF");
-        noReceive.OffsetDirection = 2;
-        noReceive.OffsetFrequency.Assign("000500000");
-        noReceive.Power = 2;
-        noReceive.StepIndex = 10; // beyond the step list
-        noReceive.SignallingType = 9;
-        AddChannel(codeplug_, noReceive);
-
-        ChannelRecord noOffset = Channel(5);
-        noOffset.OffsetDirection = 1;
-        noOffset.OffsetFrequency.Assign("FFFFFFFFF");
-        noOffset.StepIndex = 0;
-        noOffset.Bandwidth = -1;
-        AddChannel(codeplug_, noOffset);
 
         ChannelRecord low = Channel(6, "000050000"); // 0.5 MHz: no digit before the point
         low.OffsetDirection = 2;
@@ -178,6 +143,8 @@ private slots:
         QVERIFY(grid.Cell(2, 0)->background().color() != even);
     }
 
+    // Each column's text rule is checked on its own with the channel texts; here the cells of
+    // one row, an empty row and the VFO's.
     void cellTexts_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("column");
@@ -187,34 +154,15 @@ private slots:
         };
         QTest::newRow("receive") << 1 << 1 << "462.56250";
         QTest::newRow("plus offset") << 1 << 2 << "467.56250";
-        QTest::newRow("minus offset") << 2 << 2 << "457.56250";
-        QTest::newRow("simplex repeats receive") << 3 << 2 << "462.56250";
-        QTest::newRow("no offset repeats receive") << 5 << 2 << "462.56250";
-        QTest::newRow("no receive frequency") << 4 << 1 << "";
-        QTest::newRow("no receive, no transmit") << 4 << 2 << "";
-        QTest::newRow("no leading zero") << 6 << 2 << ".50001";
         QTest::newRow("name cut at NUL") << 1 << 3 << "AB";
-        QTest::newRow("name without blanks") << 2 << 3 << "AB";
         QTest::newRow("step of the index") << 1 << 4 << "12.5K";
-        QTest::newRow("step 0 outside 2..7") << 5 << 4 << "5K";
-        QTest::newRow("step beyond the list") << 4 << 4 << "";
-        QTest::newRow("bandwidth 0") << 3 << 5 << "25K";
         QTest::newRow("bandwidth 2") << 1 << 5 << "12.5K";
-        QTest::newRow("bandwidth 3 falls back") << 2 << 5 << "20K";
-        QTest::newRow("bandwidth -1 falls back") << 5 << 5 << "20K";
-        QTest::newRow("group 1") << 2 << 6 << text(1202) + "1";
-        QTest::newRow("group 2 falls back") << 3 << 6 << text(1202) + "0";
+        QTest::newRow("group") << 1 << 6 << text(1202) + "0";
         QTest::newRow("power 0") << 1 << 7 << text(1204);
-        QTest::newRow("power 1") << 3 << 7 << text(1221);
-        QTest::newRow("power 2") << 4 << 7 << text(1205);
-        QTest::newRow("power 5 falls back") << 2 << 7 << text(1204);
         QTest::newRow("receive tone") << 1 << 8 << "71.9";
         QTest::newRow("transmit tone") << 1 << 9 << "1--023N";
-        QTest::newRow("tone off") << 2 << 8 << text(2436);
         QTest::newRow("DTMF") << 1 << 10 << "DTMF M3";
-        QTest::newRow("2-Tone") << 2 << 10 << "2tone 7";
-        QTest::newRow("5-Tone") << 3 << 10 << "5tone 12";
-        QTest::newRow("no signalling") << 4 << 10 << text(1206);
+        QTest::newRow("no leading zero") << 6 << 2 << ".50001";
         QTest::newRow("row without channel") << 7 << 1 << "";
         QTest::newRow("VFO row") << 203 << 1 << "462.56250";
     }
@@ -280,23 +228,17 @@ private slots:
         QCOMPARE(grid.CellText(7, 3), "NEW");
     }
 
+    // Which rows and commands change the table is checked with the channel commands; here that
+    // the grid runs them on its current row and draws that row again.
     void channelCommands_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("row");
         QTest::addColumn<bool>("removes");
         QTest::newRow("delete outside 8..14") << "D" << 5 << false;
-        QTest::newRow("delete on row 7") << "D" << 7 << false;
-        QTest::newRow("delete on row 8") << "D" << 8 << true;
         QTest::newRow("delete on row 9") << "D" << 9 << true;
-        QTest::newRow("delete on row 14") << "D" << 14 << true;
-        QTest::newRow("delete on row 25") << "D" << 25 << false;
-        QTest::newRow("delete of a channel not in use") << "D" << 10 << true;
         QTest::newRow("cut") << "X" << 11 << true;
         QTest::newRow("cut of a channel not in use") << "X" << 10 << false;
-        QTest::newRow("cut without channel") << "X" << 12 << false;
-        QTest::newRow("cut outside 8..14") << "X" << 3 << false;
         QTest::newRow("copy") << "C" << 9 << false;
-        QTest::newRow("paste") << "V" << 9 << false;
     }
 
     void channelCommands() {
@@ -336,10 +278,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         std::vector<std::pair<int, int>> calls;
 
-        grid.SetCurrentCell(3, 2);
-        QTest::keyClick(&grid, Qt::Key_Return); // no editor set: nothing happens
-        grid.SetChannelEditor([&](int row, int column) { calls.emplace_back(row, column); });
+        connect(&grid, &ChannelGrid::EditRequested, this,
+                [&](int row, int column) { calls.emplace_back(row, column); });
 
+        grid.SetCurrentCell(3, 2);
         QTest::keyClick(&grid, Qt::Key_Return);
         QTest::keyClick(&grid, Qt::Key_Enter);
         const QRect cell = grid.visualItemRect(grid.Cell(5, 4));

@@ -137,8 +137,8 @@ private slots:
         messages_.shown.clear();
         user_ = ScriptedUser{};
         refreshes_ = 0;
-        commands_ = std::make_unique<FileCommands>(nullptr, context_, InFolder("Init"),
-                                                   [this] { ++refreshes_; });
+        commands_ = std::make_unique<FileCommands>(nullptr, context_, InFolder("Init"));
+        connect(commands_.get(), &FileCommands::DataChanged, this, [this] { ++refreshes_; });
         commands_->SetQuestionBox(user_.Questions());
         commands_->SetFileDialogs(user_.Dialogs());
     }
@@ -227,14 +227,14 @@ private slots:
             Modify();
         for (int answer : answers)
             user_.answers.push_back(QMessageBox::StandardButton(answer));
-        bool hookRan = false;
-        commands_->SetNewDataHook([&] { hookRan = true; });
+        bool newDataMade = false;
+        connect(commands_.get(), &FileCommands::NewDataMade, this, [&] { newDataMade = true; });
 
         commands_->MnuSetInit();
 
         QCOMPARE(user_.asked.size(), answers.size());
         QCOMPARE(HasChannel9(), modified && !cleared);
-        QCOMPARE(hookRan, cleared);
+        QCOMPARE(newDataMade, cleared);
         QCOMPARE(refreshes_, cleared ? 1 : 0);
     }
 

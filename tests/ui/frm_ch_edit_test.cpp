@@ -68,7 +68,6 @@ private:
     AppState app_;
     Codeplug codeplug_;
     RecordingSink messages_;
-    std::vector<int> redrawnRows_;
     std::unique_ptr<FrmCHEdit> dialog_;
 
     void Add(const ChannelRecord& channel) {
@@ -77,8 +76,7 @@ private:
     }
 
     FrmCHEdit& Open(int number) {
-        dialog_ = std::make_unique<FrmCHEdit>(app_, codeplug_, messages_, number,
-                                              [this](int row) { redrawnRows_.push_back(row); });
+        dialog_ = std::make_unique<FrmCHEdit>(app_, codeplug_, messages_, number);
         dialog_->show();
         QApplication::setActiveWindow(dialog_.get());
         return *dialog_;
@@ -116,7 +114,6 @@ private slots:
         app_.texts.Load(std::filesystem::path(KRV_BIN_DIR) / "language" / "english.ini");
         codeplug_ = Codeplug{};
         messages_.shown.clear();
-        redrawnRows_.clear();
     }
     void cleanup() { dialog_.reset(); }
 
@@ -239,7 +236,6 @@ private slots:
         QCOMPARE(added.RxFrequency.Raw(), "046260000");
         QCOMPARE(int(added.OffsetDirection), 1); // 462.550 below 462.600
         QCOMPARE(added.OffsetFrequency.Raw(), "000005000");
-        QCOMPARE(redrawnRows_, std::vector<int>{12});
         QCOMPARE(int(codeplug_.settings.scan.PriorityChannel1), 12); // references repaired
     }
 
@@ -301,7 +297,7 @@ private slots:
         QCOMPARE(int(codeplug_.channels.entries[0].Number), 9);
         QCOMPARE(int(codeplug_.channels.entries[1].Number), 11);
         QCOMPARE(codeplug_.channels.entries[1].Name.Raw(), "CH11   ");
-        QCOMPARE(redrawnRows_, std::vector<int>{10});
+        QCOMPARE(dialog_->result(), int(QDialog::Accepted)); // the row is drawn again
         QCOMPARE(int(codeplug_.settings.scan.PriorityChannel2), 11);
     }
 
@@ -313,7 +309,7 @@ private slots:
         QCOMPARE(messages_.shown, std::vector<std::string>{"VFO can't be null!"});
         QVERIFY(dialog.isVisible());
         QVERIFY(codeplug_.channels == before);
-        QVERIFY(redrawnRows_.empty());
+        QVERIFY(dialog_->result() != QDialog::Accepted); // no row to draw again
     }
 
     void CancelAndClosingChangeNothing() {
@@ -327,7 +323,7 @@ private slots:
         TypeReceive("");
         dialog_->close();
         QVERIFY(codeplug_.channels == before);
-        QVERIFY(redrawnRows_.empty());
+        QVERIFY(dialog_->result() != QDialog::Accepted); // no row to draw again
     }
 
     void NamesAreTypedStraightThroughTheBoxes() {

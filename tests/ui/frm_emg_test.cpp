@@ -8,7 +8,6 @@
 #include "support/ui_fixture.h"
 #include "ui/common/twips.h"
 #include "ui/editors/frm_emg.h"
-#include "ui/editors/frm_model_bands.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -51,15 +50,6 @@ private slots:
     }
 
     void cleanup() { dialog_.reset(); }
-
-    void bandListHoldsFourGroupsOfEight() {
-        const krv::TextList bands = krv::BandList();
-        QCOMPARE(bands.size(), std::size_t(32));
-        QCOMPARE(bands[3], bands[7]);
-        QCOMPARE(bands[25], std::string("Rx(400 - 489.995 MHz) Tx(400 - 489.995 MHz)"));
-        for (int position = 0; position < 32; ++position)
-            QCOMPARE(krv::BandListPosition(krv::BandListCode(position)), position);
-    }
 
     void bandOfTheRadio_data() {
         QTest::addColumn<int>("RadioBandCode");

@@ -41,13 +41,10 @@ class FrmModelTest : public QObject {
     std::unique_ptr<krv::FrmModel> dialog_;
     QStringList warnings_;
     bool answer_ = true;
-    QStringList calls_;
 
     void Open() {
         const krv::DataContext context{codeplug_, app_, document_, messages_};
-        dialog_ = std::make_unique<krv::FrmModel>(
-            context, initFolder_.path().toStdString(), [this] { calls_ << "ShowListByData"; },
-            [this] { calls_ << "beforeNewData"; });
+        dialog_ = std::make_unique<krv::FrmModel>(context, initFolder_.path().toStdString());
         dialog_->SetBandChangeWarning([this](QWidget*, const QString& title, const QString& text) {
             warnings_ << title + ": " + text;
             return answer_;
@@ -75,7 +72,6 @@ private slots:
         codeplug_ = krv::Codeplug{};
         document_ = krv::DataDocument{};
         warnings_.clear();
-        calls_.clear();
         answer_ = true;
         app_.LanguageIndex = 1;
         FillData();
@@ -140,14 +136,12 @@ private slots:
         QCOMPARE(warnings_,
                  asked ? QStringList{"Warning: Frequency data will be cleared."} : QStringList{});
         if (changed) {
-            QCOMPARE(calls_, (QStringList{"beforeNewData", "ShowListByData"}));
             QCOMPARE(codeplug_.channels.ChannelCount, 1);
             QCOMPARE(codeplug_.settings.option.Option1705, 0);
             QCOMPARE(document_.filePath.string(), std::string("new.dat"));
             QCOMPARE(app_.limits.rxLow, 216.0);
             QCOMPARE(app_.limits.txHigh, 259.995);
         } else {
-            QVERIFY(calls_.isEmpty());
             QCOMPARE(codeplug_.channels.ChannelCount, 5);
             QCOMPARE(codeplug_.settings.option.Option1705, 7);
             QCOMPARE(document_.filePath.string(), std::string("mine.dat"));

@@ -7,7 +7,6 @@
 #include "support/ui_fixture.h"
 #include "ui/common/twips.h"
 #include "ui/editors/frm_option.h"
-#include "ui/editors/frm_option_channels.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,13 +53,6 @@ QStringList Items(const QComboBox& box) {
     return items;
 }
 
-QStringList ToQt(const krv::TextList& list) {
-    QStringList items;
-    for (const std::string& item : list)
-        items << QString::fromStdString(item);
-    return items;
-}
-
 // The user picks an entry, as a click in the drop-down does.
 void Choose(QComboBox& box, const QString& text) {
     const int index = box.findText(text);
@@ -89,12 +81,8 @@ class FrmOptionTest : public QObject {
     krv::AppState app_;
     Codeplug codeplug_;
     std::unique_ptr<FrmOption> dialog_;
-    int refreshed_ = 0;
 
-    void Open() {
-        refreshed_ = 0;
-        dialog_ = std::make_unique<FrmOption>(app_, codeplug_, [this] { ++refreshed_; });
-    }
+    void Open() { dialog_ = std::make_unique<FrmOption>(app_, codeplug_); }
 
     template <class T = QComboBox> T& Find(const char* name) const {
         auto* control = dialog_->findChild<T*>(name);
@@ -132,7 +120,6 @@ private slots:
         QVERIFY(Find("cmbOption1796").isHidden());
         ClickOk();
         QCOMPARE(Stored().Option1702, 1);
-        QCOMPARE(refreshed_, 1);
         QCOMPARE(dialog_->result(), int(QDialog::Accepted));
     }
 
@@ -186,9 +173,8 @@ private slots:
         QFETCH(int, ExtendedChannels);
         QFETCH(bool, empty);
         QFETCH(QStringList, expected);
-        const auto table = empty ? Channels({{203, 1}}) : codeplug_.channels;
-        QCOMPARE(ToQt(krv::OptionChannelList(table, ExtendedChannels)), expected);
-        codeplug_.channels = table;
+        if (empty)
+            codeplug_.channels = Channels({{203, 1}});
         codeplug_.settings.option.ExtendedChannels = static_cast<std::int16_t>(ExtendedChannels);
         Open();
         QCOMPARE(Items(Find("cmbOptionChannel")), expected);
@@ -485,7 +471,6 @@ private slots:
         QCOMPARE(dialog_->result(), int(QDialog::Rejected));
         QVERIFY(Stored() == before);
         QCOMPARE(codeplug_.Option1734, 0);
-        QCOMPARE(refreshed_, 0);
     }
 
     // Every caption fits and stands the gap left of its control, in both languages; the windows

@@ -79,6 +79,7 @@ class MainWindowTest : public QObject {
 
     std::unique_ptr<krv::test::UiFixture> fixture_;
     std::unique_ptr<krv::frmMain> window_;
+    krv::DataDocument document_; // outlives the window that names it
     std::vector<MainCommand> ran_;
 
     QAction* Action(const char* name) const {
@@ -304,7 +305,8 @@ private slots:
     void captionNamesModelBandAndFile() {
         const QString band = "Rx(400 - 489.995 MHz) Tx(400 - 489.995 MHz)";
         QCOMPARE(window_->windowTitle(), "KRV660[KRV660:" + band + "][E2012:new.dat]");
-        window_->SetDataHooks({{}, {}, [] { return std::string("/home/u/radio/shop.dat"); }});
+        document_.filePath = "/home/u/radio/shop.dat";
+        window_->SetDocument(document_);
         fixture_->app.bandText = "Rx(136 - 174 MHz) Tx(136 - 174 MHz)";
         window_->ShowListByData();
         QCOMPARE(window_->windowTitle(),
@@ -314,9 +316,11 @@ private slots:
 
     void channelGridIsRefilledWithTheCaption() {
         int refills = 0;
+        connect(window_.get(), &krv::frmMain::GridRefillRequested, this, [&refills] { ++refills; });
         auto* grid = new QLabel("grid");
-        window_->SetChannelGrid(grid, [&refills] { ++refills; });
+        window_->SetChannelGrid(grid);
         QCOMPARE(grid->parentWidget()->objectName(), QString("gridPane"));
+        QCOMPARE(refills, 1);
         const int afterSetting = refills;
         window_->Form_ReLoad();
         QCOMPARE(refills, afterSetting + 1);

@@ -232,9 +232,10 @@ private slots:
         Rig rig;
         SimProcess sim(Unpaced(RadioMemory()));
         rig.Connect(sim);
-        rig.modified = modified;
-        if (modified)
+        if (modified) {
+            rig.Modify();
             rig.answers.push_back(static_cast<Button>(answer));
+        }
         rig.answers.push_back(QMessageBox::Cancel); // at the read's own confirmation
 
         rig.commands->Read();
@@ -247,7 +248,7 @@ private slots:
         QCOMPARE(rig.asked, expected);
         QCOMPARE(rig.saves, saves);
         QVERIFY(!rig.commands->Engine().Busy());
-        QCOMPARE(rig.refills, 0);
+        QCOMPARE(rig.refills, saves); // only a Save As, which names the file in the caption
     }
 
     void aPortThatCannotBeOpenedStopsEveryCommand_data() {

@@ -319,7 +319,7 @@ private slots:
         for (const Case& c : kCases) {
             krv::test::AnswerNextModal([&c](QWidget& dialog) { EnterFields(dialog, c.entry); });
             QVERIFY2(krv::OpenChannelEditor(&rig.window, rig.app, rig.codeplug, rig.messages,
-                                            c.entry.number, 1, [](int) {}),
+                                            c.entry.number, 1),
                      c.what);
             faults << Differences(table, c, "after OK");
         }

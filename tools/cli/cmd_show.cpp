@@ -4,7 +4,7 @@
 #include "cli_session.h"
 #include "codeplug/frequency.h"
 #include "codeplug/tones.h"
-#include "factory/channel_sheet.h"
+#include "editing/transmit_frequency.h"
 #include "files/data_file.h"
 #include "files/display_text.h"
 
@@ -41,7 +41,7 @@ void PrintChannels(CliSession& session, std::ostream& out) {
             DigitsToFrequency(record.RxFrequency.Raw(), session.app, session.messages);
         out << "  " << Cell(ChannelLabel(record.Number), 4)
             << Cell(RecordTextForDisplay(record.Name.Raw()), 7) << Cell(rx, 10)
-            << Cell(TransmitFrequencyText(record, rx, session.messages), 10)
+            << Cell(ShownTransmitFrequency(record, rx, 1, session.messages), 10)
             << Cell(ToneText(record.RxTone, session.app), 9)
             << Cell(ToneText(record.TxTone, session.app), 9)
             << Cell(kPower[std::clamp<int>(record.Power, 0, 2)], 6)

@@ -1,16 +1,8 @@
 // The programming software's entry: start-up, the splash window, then the main window.
 
-#include "app/program_paths.h"
-#include "app/startup.h"
-#include "codeplug/function_settings.h"
-#include "factory/factory_marker.h"
-#include "files/new_data.h"
-#include "files/saved_copy.h"
 #include "platform/locale_adapter.h"
 #include "platform/settings_store.h"
 #include "program_parts.h"
-#include "screenshots.h"
-#include "system_ports.h"
 #include "ui/main/application_title.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_splash.h"
@@ -18,10 +10,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDate>
-#include <QLocale>
-
-#include <chrono>
 
 #include <memory>
 
@@ -44,10 +32,6 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption portOption(
         "port", "Use the serial DEVICE instead of the port chosen in the settings.", "DEVICE");
     parser.addOption(portOption);
-    QCommandLineOption screenshotOption(
-        "screenshots", "Save a picture of every window into FOLDER and exit.", "FOLDER");
-    screenshotOption.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(screenshotOption);
     parser.process(application);
 
     krv::ProgramData data;
@@ -56,38 +40,19 @@ int main(int argc, char* argv[]) {
                                   krv::ProgramPaths::UserConfigRoot());
     krv::LocaleAdapter locale;
     std::unique_ptr<krv::frmSplash> splash;
-    krv::StartupHooks hooks;
-    hooks.showSplash = [&] {
+    krv::StartProgram(data, paths, locale, [&] {
         splash = std::make_unique<krv::frmSplash>(SplashPicture(paths, app.LanguageIndex));
         splash->show();
         QApplication::processEvents(); // let it paint before start-up goes on
-    };
-    hooks.newData = [&] {
-        krv::NewData(data.context, paths.InitFolder());
-        // The dealer information starts out carrying today's date.
-        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-        const QString shortDate =
-            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-        krv::ResetEmbeddedMessage(data.codeplug.embedded, std::chrono::year_month_day(today),
-                                  shortDate.toStdString());
-        krv::TakeSavedCopy(data.context);
-    };
-    hooks.findFactoryMarker = [&] {
-        krv::CheckFactoryMarker(paths.TestDataIni(), app, data.document);
-    };
-    if (parser.isSet(screenshotOption))
-        hooks.showSplash = nullptr;
-    krv::RunStartup(app, paths, locale, krv::SystemPorts(), hooks);
+    });
     if (parser.isSet(portOption))
         app.comDevice = parser.value(portOption).toStdString();
-
-    if (parser.isSet(screenshotOption))
-        return krv::SaveScreenshots(data, paths, parser.value(screenshotOption));
 
     krv::SettingsStore settings(krv::kApplicationTitle);
     krv::frmMain window(app, paths, settings);
     krv::InstallMainWindowParts(window, data, paths);
-    window.SetShutdownHook([&] { krv::RunShutdown(app, paths, locale); });
+    QObject::connect(&window, &krv::frmMain::ShuttingDown,
+                     [&] { krv::RunShutdown(app, paths, locale); });
     if (splash)
         QObject::connect(splash.get(), &krv::frmSplash::Finished, &window, &QWidget::show);
     else

@@ -1,5 +1,11 @@
 #include "program_parts.h"
 
+#include "app/startup.h"
+#include "codeplug/function_settings.h"
+#include "factory/factory_marker.h"
+#include "files/new_data.h"
+#include "files/saved_copy.h"
+#include "system_ports.h"
 #include "ui/editors/frm_ch_edit.h"
 #include "ui/editors/frm_emg.h"
 #include "ui/editors/frm_model.h"
@@ -9,43 +15,63 @@
 #include "ui/main/frm_main.h"
 #include "ui/main/radio_commands.h"
 
-#include <memory>
+#include <QDate>
+#include <QLocale>
+
+#include <chrono>
+#include <utility>
 
 namespace krv {
+
+void StartProgram(ProgramData& data, const ProgramPaths& paths, LocaleAccess& locale,
+                  std::function<void()> showSplash) {
+    StartupHooks hooks;
+    hooks.showSplash = std::move(showSplash);
+    hooks.newData = [&data, &paths] {
+        NewData(data.context, paths.InitFolder());
+        // The dealer information starts out carrying today's date.
+        const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+        const QString shortDate =
+            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+        ResetEmbeddedMessage(data.codeplug.embedded, std::chrono::year_month_day(today),
+                             shortDate.toStdString());
+        TakeSavedCopy(data.context);
+    };
+    hooks.findFactoryMarker = [&data, &paths] {
+        CheckFactoryMarker(paths.TestDataIni(), data.app, data.document);
+    };
+    RunStartup(data.app, paths, locale, SystemPorts(), hooks);
+}
 
 void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPaths& paths) {
     data.messages.SetParent(&window);
     ChannelGrid* grid = InstallChannelGrid(window, data.app, data.codeplug, data.messages);
-    grid->SetChannelEditor([&window, &data, grid](int row, int column) {
-        OpenChannelEditor(&window, data.app, data.codeplug, data.messages, row, column,
-                          [grid](int number) { grid->ReShowGrid(0, number); });
+    QObject::connect(
+        grid, &ChannelGrid::EditRequested, &window, [&window, &data, grid](int row, int column) {
+            if (OpenChannelEditor(&window, data.app, data.codeplug, data.messages, row, column))
+                grid->ReShowGrid(0, row);
+        });
+
+    FileCommands* files = InstallFileCommands(window, data.context, paths.InitFolder());
+    RadioCommands* radio = InstallRadioCommands(window, data.context, *files, paths.MySetupIni());
+    // New data forgets what the last radio reported about itself.
+    const auto forgetRadio = [radio] { radio->Engine().ForgetRadioStatus(); };
+    QObject::connect(files, &FileCommands::NewDataMade, radio, forgetRadio);
+    QObject::connect(radio, &RadioCommands::EmbeddedMessageRead, &window, [&window, &data] {
+        OpenEmbeddedInfo(&window, data.app, data.codeplug.embedded);
     });
 
-    // The radio commands are installed after the file commands they ask; new data reaches them
-    // through this holder, which outlives the installation.
-    auto radio = std::make_shared<RadioCommands*>(nullptr);
-    const auto forgetRadio = [radio] {
-        if (*radio)
-            (*radio)->Engine().ForgetRadioStatus();
-    };
-    FileCommands* files =
-        InstallFileCommands(window, data.context, paths.InitFolder(), forgetRadio);
-    *radio = InstallRadioCommands(
-        window, data.context, paths.MySetupIni(), [files] { return files->DataModified(); },
-        [files] { return files->FileSave(); },
-        [&window, &data] { OpenEmbeddedInfo(&window, data.app, data.codeplug.embedded); });
-
-    const auto refreshWindow = [&window] {
-        window.ShowListByData();
-        window.LoadShowTree();
-    };
-    window.SetCommandHandler(MainCommand::FunctionSettings, [&window, &data, refreshWindow] {
-        OpenFunctionSettings(&window, data.app, data.codeplug, refreshWindow);
+    window.SetCommandHandler(MainCommand::FunctionSettings, [&window, &data] {
+        if (OpenFunctionSettings(&window, data.app, data.codeplug)) {
+            window.ShowListByData();
+            window.LoadShowTree();
+        }
     });
     window.SetCommandHandler(MainCommand::ModelInfo, [&window, &data, paths, forgetRadio] {
-        OpenModelSetup(
-            &window, data.context, paths.InitFolder(), [&window] { window.ShowListByData(); },
-            forgetRadio);
+        if (OpenModelSetup(&window, data.context, paths.InitFolder())) {
+            forgetRadio();
+            window.ShowListByData();
+        }
     });
 }
 

@@ -2,8 +2,11 @@
 
 #include "app/app_state.h"
 #include "app/program_paths.h"
+#include "app/startup.h"
 #include "files/data_document.h"
 #include "ui/common/message_box_sink.h"
+
+#include <functional>
 
 namespace krv {
 
@@ -19,8 +22,14 @@ struct ProgramData {
     DataContext context{codeplug, app, document, messages};
 };
 
-// Gives the main window its channel grid and the commands that exist: the file commands and the
-// channel commands.
+// The start-up sequence on the program's data: language, settings files, the port check, new
+// data whose dealer information carries today's date, the factory marker. `showSplash`, when
+// given, runs where the splash window belongs.
+void StartProgram(ProgramData& data, const ProgramPaths& paths, LocaleAccess& locale,
+                  std::function<void()> showSplash);
+
+// Gives the main window its channel grid and the commands that exist: the file commands, the
+// radio commands and the editors.
 void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPaths& paths);
 
 } // namespace krv

@@ -5,14 +5,12 @@
 #include <QLineEdit>
 #include <QMetaObject>
 
+#include <string>
 #include <utility>
 
 namespace krv {
 
 namespace {
-
-constexpr char16_t kLastAscii = 127;
-constexpr char16_t kFirstPrintable = 32;
 
 bool IsEnter(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
@@ -37,12 +35,11 @@ public:
     }
 };
 
-class CodeBoxFilter : public QObject {
+class CharacterFilter : public QObject {
 public:
-    CodeBoxFilter(QLineEdit& box, QString accepted, AfterCharacter after)
+    CharacterFilter(QLineEdit& box, CharacterRule rule)
         : QObject(&box)
-        , accepted_(std::move(accepted))
-        , after_(after) {}
+        , rule_(std::move(rule)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
@@ -54,34 +51,24 @@ public:
         const QString text = key.text();
         if (text.isEmpty())
             return false;
-        const char16_t code = text.front().unicode();
-        if (code > kLastAscii)
+        const TypedCharacter character = rule_(text.front().unicode());
+        switch (character.action) {
+        case TypedCharacter::kPass:
+            return false;
+        case TypedCharacter::kDiscard:
             return true;
-        if (code < kFirstPrintable || code == kLastAscii)
-            return false; // Backspace and the other control characters
-        const QChar taken = Accepted(text.front());
-        if (taken.isNull())
-            return true;
+        case TypedCharacter::kTake:
+            break;
+        }
         if (!box.isReadOnly())
-            box.insert(QString(taken));
-        if (after_ == AfterCharacter::kMoveOn)
+            box.insert(QString(QLatin1Char(character.taken)));
+        if (character.moveOn)
             MoveFocusOn(box);
         return true;
     }
 
 private:
-    // The character the box takes for c, or a null character.
-    QChar Accepted(QChar c) const {
-        if (accepted_.contains(c))
-            return c;
-        const QChar capital = c.toUpper();
-        if (c.isLower() && accepted_.contains(capital))
-            return capital;
-        return {};
-    }
-
-    QString accepted_;
-    AfterCharacter after_;
+    CharacterRule rule_;
 };
 
 } // namespace
@@ -103,10 +90,21 @@ void InstallEditorKeys(QWidget& field) {
     field.installEventFilter(new EditorKeyFilter(&field));
 }
 
-void InstallCodeBoxKeys(QLineEdit& box, const QString& accepted, AfterCharacter after) {
-    box.setAcceptDrops(false); // a dropped text would pass by the character rules
+void InstallCharacterRule(QLineEdit& box, CharacterRule rule) {
+    box.setAcceptDrops(false);
     InstallEditorKeys(box);
-    box.installEventFilter(new CodeBoxFilter(box, accepted, after));
+    box.installEventFilter(new CharacterFilter(box, std::move(rule)));
+}
+
+void InstallCodeBoxKeys(QLineEdit& box, std::string_view accepted, AfterCharacter after) {
+    InstallCharacterRule(box, [accepted = std::string(accepted), after](char32_t typed) {
+        return CodeBoxCharacter(typed, accepted, after == AfterCharacter::kMoveOn);
+    });
+}
+
+void InstallMessageBoxKeys(QLineEdit& box) {
+    box.setContextMenuPolicy(Qt::NoContextMenu); // no paste past the character rule
+    InstallCharacterRule(box, MessageBoxCharacter);
 }
 
 } // namespace krv

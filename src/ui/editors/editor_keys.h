@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "editing/typed_characters.h"
+
+#include <functional>
+#include <string_view>
 
 class QKeyEvent;
 class QLineEdit;
@@ -19,20 +22,22 @@ void MoveFocusOn(QWidget& field);
 // Copy, cut and paste in any of their forms: the code and number boxes refuse them.
 bool IsClipboardKey(const QKeyEvent& key);
 
+// What a text box does with each character typed into it.
+using CharacterRule = std::function<TypedCharacter(char32_t typed)>;
+
+// A text box with the editor keys above that takes typed characters by `rule`. Copy, cut and
+// paste keys are discarded, and so are drops and the box's edit menu, which would pass by the
+// rule.
+void InstallCharacterRule(QLineEdit& box, CharacterRule rule);
+
 // What a code or number box does after it took a character.
 enum class AfterCharacter { kStay, kMoveOn };
 
-// A code or number box: the editor keys above, plus: copy, cut and paste keys are discarded, and
-// so is every character above code 127. Of the printable characters only those in `accepted`
-// are taken; a lower-case letter whose capital is accepted becomes that capital. Backspace and
-// other control characters pass unchanged. With kMoveOn, the focus moves on after each character
-// taken, so a text is typed straight through a row of one-character boxes.
-void InstallCodeBoxKeys(QLineEdit& box, const QString& accepted,
+// A code or number box: characters by CodeBoxCharacter with the `accepted` set.
+void InstallCodeBoxKeys(QLineEdit& box, std::string_view accepted,
                         AfterCharacter after = AfterCharacter::kStay);
 
-// Character sets of the usual boxes.
-inline const QString kDigits = QStringLiteral("0123456789");
-inline const QString kFrequencyCharacters = QStringLiteral("0123456789.");
-inline const QString kNameCharacters = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+// One box of the power-on message: characters by MessageBoxCharacter.
+void InstallMessageBoxKeys(QLineEdit& box);
 
 } // namespace krv

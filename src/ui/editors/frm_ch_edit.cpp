@@ -1,8 +1,8 @@
 #include "ui/editors/frm_ch_edit.h"
 
 #include "codeplug/frequency.h"
+#include "editing/channel_lists.h"
 #include "ui/editors/editor_keys.h"
-#include "ui/editors/frm_ch_edit_lists.h"
 #include "ui/editors/text_menu_guard.h"
 
 #include <QCheckBox>
@@ -78,13 +78,12 @@ QFont LanguageFont(QFont font, const LanguageTexts& texts) {
 } // namespace
 
 FrmCHEdit::FrmCHEdit(AppState& app, Codeplug& codeplug, MessageSink& messages,
-                     int EditedChannelNumber, RowRedraw reShowGrid, QWidget* parent)
+                     int EditedChannelNumber, QWidget* parent)
     : QDialog(parent)
     , app_(app)
     , codeplug_(codeplug)
     , messages_(messages)
-    , editedChannelNumber_(EditedChannelNumber)
-    , reShowGrid_(std::move(reShowGrid)) {
+    , editedChannelNumber_(EditedChannelNumber) {
     setObjectName("FrmCHEdit");
     setFont(LanguageFont(font(), app_.texts));
     BuildControls();
@@ -351,10 +350,10 @@ void FrmCHEdit::ConnectReactions() {
 }
 
 bool OpenChannelEditor(QWidget* parent, AppState& app, Codeplug& codeplug, MessageSink& messages,
-                       int row, int /*column*/, FrmCHEdit::RowRedraw reShowGrid) {
+                       int row, int /*column*/) {
     if (row < 1 || row > ChannelTable::kSize)
         return false;
-    FrmCHEdit dialog(app, codeplug, messages, row, std::move(reShowGrid), parent);
+    FrmCHEdit dialog(app, codeplug, messages, row, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

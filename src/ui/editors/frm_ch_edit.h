@@ -4,12 +4,12 @@
 #include "app/message_sink.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/list_helpers.h"
-#include "ui/editors/channel_storing.h"
+#include "editing/channel_storing.h"
+#include "editing/frequency_value.h"
 
 #include <QDialog>
 
 #include <array>
-#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -29,11 +29,8 @@ class FrmCHEdit : public QDialog {
     Q_OBJECT
 
 public:
-    // Redraws the grid row of one channel after OK.
-    using RowRedraw = std::function<void(int channelNumber)>;
-
     FrmCHEdit(AppState& app, Codeplug& codeplug, MessageSink& messages, int EditedChannelNumber,
-              RowRedraw reShowGrid = {}, QWidget* parent = nullptr);
+              QWidget* parent = nullptr);
     ~FrmCHEdit() override;
 
     int EditedChannelNumber() const { return editedChannelNumber_; }
@@ -64,8 +61,8 @@ private:
     // Showing and reacting (frm_ch_edit_show.cpp).
     void LoadRecord();
     void ShowRecord();
-    void ShowTransmitFrequency(long long rxUnits, long long offsetUnits);
-    void SelectRepeaterFrequency(long long txUnits);
+    void ShowTransmitFrequency();
+    void SelectRepeaterFrequency(Frequency tx);
     void ShowBandwidth(int bandwidth);
     void ShowToneKind(QComboBox& kind, QComboBox& ctcss, QComboBox& dcs, const std::string& code);
     void ShowToneValue(QComboBox& ctcss, QComboBox& dcs, QCheckBox& inverted,
@@ -88,13 +85,11 @@ private:
     Codeplug& codeplug_;
     MessageSink& messages_;
     const int editedChannelNumber_;
-    RowRedraw reShowGrid_;
     ChannelRecord channelEditBuffer_;
     bool loading_ = false;
     bool filled_ = false;
 
     TextList squelchMaster_;
-    int squelchMasterIndex_ = 0;
 
     QGridLayout* grid_ = nullptr;
     QWidget* hiddenFields_ = nullptr;
@@ -141,8 +136,9 @@ private:
 };
 
 // Opens the editor modally for the channel of a grid row (row = channel number 1..203) and
-// returns whether it was closed with OK. The column is that of the double-clicked cell.
+// returns whether it was closed with OK, which changed the channel's row. The column is that of
+// the double-clicked cell.
 bool OpenChannelEditor(QWidget* parent, AppState& app, Codeplug& codeplug, MessageSink& messages,
-                       int row, int column, FrmCHEdit::RowRedraw reShowGrid);
+                       int row, int column);
 
 } // namespace krv

@@ -3,9 +3,6 @@
 
 #include "ui/editors/frm_ch_edit.h"
 
-#include "codeplug/function_settings.h"
-#include "codeplug/number_text.h"
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -13,8 +10,6 @@
 namespace krv {
 
 namespace {
-
-constexpr char kVfoNeedsFrequency[] = "VFO can't be null!";
 
 std::string TextOf(const QLineEdit& box) {
     return box.text().toStdString();
@@ -34,8 +29,6 @@ ChannelEditFields FrmCHEdit::Fields() const {
     fields.repeaterText = cboTxRepeater_->currentIndex() >= 0
                               ? cboTxRepeater_->currentData().toString().toStdString()
                               : std::string();
-    fields.offsetDirection = cboOffsetDirection_->currentIndex();
-    fields.offsetText = TextOf(*txtOffset_);
     for (std::size_t k = 0; k < txtName_.size(); ++k)
         fields.nameBoxes[k] = txtName_[k]->text().toLatin1().toStdString();
     fields.stepIndex = cboStep_->currentIndex();
@@ -56,9 +49,8 @@ ChannelEditFields FrmCHEdit::Fields() const {
     fields.dtmfPttId = cboDtmfPttId_->currentIndex();
     fields.fiveTonePttId = cboFiveTonePttId_->currentIndex();
     fields.busyLock = cboBusyLock_->currentIndex();
-    fields.squelchMode = cboSquelchMode_->currentIndex() >= 0
-                             ? cboSquelchMode_->currentData().toInt()
-                             : squelchMasterIndex_;
+    fields.squelchMode =
+        cboSquelchMode_->currentIndex() >= 0 ? cboSquelchMode_->currentData().toInt() : 0;
     fields.extraDisplay = cboExtraDisplay_->currentIndex();
     fields.signallingText = SelectedText(*cboSignalling_);
     fields.txInhibit = chkTxInhibit_->isChecked();
@@ -82,35 +74,20 @@ ChannelStoreContext FrmCHEdit::StoreContext() const {
 }
 
 void FrmCHEdit::ModifyUFreData(int number) {
-    ChannelEditFields fields = Fields();
-    krv::ModifyUFreData(codeplug_.channels, number, fields, StoreContext());
+    krv::ModifyUFreData(codeplug_.channels, number, Fields(), StoreContext());
 }
 
 void FrmCHEdit::AddNewUFreData(int number) {
-    ChannelEditFields fields = Fields();
-    krv::AddNewUFreData(codeplug_.channels, number, fields, StoreContext());
+    krv::AddNewUFreData(codeplug_.channels, number, Fields(), StoreContext());
 }
 
 void FrmCHEdit::CommandOK() {
     txtPttIdCode_->setText(QString::fromStdString(PadPttIdCode(TextOf(*txtPttIdCode_))));
-    const std::string rx = TextOf(*txtRxFreq_);
-    ChannelTable& table = codeplug_.channels;
-    if (rx.empty() || !IsNumeric(rx)) {
-        if (editedChannelNumber_ == ChannelTable::kVfoChannel) {
-            messages_.ShowMessage(kVfoNeedsFrequency);
-            txtRxFreq_->setFocus();
-            return;
-        }
-        if (FindChannel(table, editedChannelNumber_))
-            DeleteChannel(table, editedChannelNumber_);
-    } else if (FindChannel(table, editedChannelNumber_)) {
-        ModifyUFreData(editedChannelNumber_);
-    } else {
-        AddNewUFreData(editedChannelNumber_);
+    if (StoreEditedChannel(codeplug_, editedChannelNumber_, Fields(), StoreContext()) ==
+        ChannelEditResult::kVfoNeedsFrequency) {
+        txtRxFreq_->setFocus();
+        return;
     }
-    if (reShowGrid_)
-        reShowGrid_(editedChannelNumber_);
-    RepairChannelReferences(table, codeplug_.settings.scan, codeplug_.settings.alert);
     accept();
 }
 

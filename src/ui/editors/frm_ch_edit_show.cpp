@@ -4,9 +4,9 @@
 #include "ui/editors/frm_ch_edit.h"
 
 #include "codeplug/frequency.h"
-#include "codeplug/number_text.h"
 #include "codeplug/tones.h"
-#include "ui/editors/frm_ch_edit_lists.h"
+#include "editing/channel_lists.h"
+#include "editing/transmit_frequency.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +16,6 @@ namespace krv {
 
 namespace {
 
-constexpr int kFrequencyDecimals = 5;
 constexpr char kStoredMark[] = " *"; // marks a list entry that shows a value held, not offered
 
 bool InRange(int position, const QComboBox& list) {
@@ -35,12 +34,9 @@ void SelectText(QComboBox& list, const std::string& text) {
         list.setCurrentIndex(position);
 }
 
-long long Units(const QString& text) {
-    return ScaledValue(text.toStdString(), kFrequencyDecimals).value_or(0);
-}
-
-std::string TonePrefix(const std::string& code) {
-    return code.substr(0, 2);
+// The frequency a box or list entry shows; 0 for a text that is not one.
+Frequency FrequencyOf(const QString& text) {
+    return Frequency::FromText(text.toStdString()).value_or(Frequency());
 }
 
 } // namespace
@@ -68,7 +64,7 @@ void FrmCHEdit::ShowRecord() {
     SelectOrFirst(*cboOffsetDirection_, record.OffsetDirection);
     txtOffset_->setText(
         QString::fromStdString(DigitsToOffset(record.OffsetFrequency.Stripped(), messages_)));
-    ShowTransmitFrequency(Units(txtRxFreq_->text()), Units(txtOffset_->text()));
+    ShowTransmitFrequency();
 
     const std::string name = record.Name.Stripped();
     for (std::size_t k = 0; k < txtName_.size(); ++k)
@@ -116,7 +112,7 @@ void FrmCHEdit::ShowRecord() {
         cboPower_->setCurrentIndex(kLowPowerEntry);
         cboPower_->setEnabled(false);
     }
-    const bool repeater = number >= kFirstRepeaterChannel && number <= kLastRepeaterChannel;
+    const bool repeater = IsRepeaterChannel(number);
     txtRxFreq_->setEnabled(repeater);
     if (!repeater)
         txtTxFreq_->setEnabled(false);
@@ -129,30 +125,30 @@ void FrmCHEdit::ShowRecord() {
 
 // The transmit box from the receive box and the offset in its direction; for the repeater
 // channels also the repeater list's entry.
-void FrmCHEdit::ShowTransmitFrequency(long long rxUnits, long long offsetUnits) {
+void FrmCHEdit::ShowTransmitFrequency() {
     if (txtRxFreq_->text().isEmpty())
         return;
-    long long txUnits = rxUnits;
-    if (cboOffsetDirection_->currentIndex() == 1)
-        txUnits = rxUnits - offsetUnits;
-    else if (cboOffsetDirection_->currentIndex() == 2)
-        txUnits = rxUnits + offsetUnits;
+    const Frequency rx = FrequencyOf(txtRxFreq_->text());
+    // The direction list holds the three directions only.
+    const Frequency tx =
+        TransmitFrequency(rx, cboOffsetDirection_->currentIndex(), FrequencyOf(txtOffset_->text()))
+            .value_or(rx);
     if (editedChannelNumber_ >= kFirstRepeaterChannel &&
         editedChannelNumber_ <= kLastRepeaterShownChannel)
-        SelectRepeaterFrequency(txUnits);
-    txtTxFreq_->setText(QString::fromStdString(FormatScaled(txUnits, 1, kFrequencyDecimals)));
+        SelectRepeaterFrequency(tx);
+    txtTxFreq_->setText(QString::fromStdString(tx.Text(1)));
 }
 
 // Selects the repeater entry of the transmit frequency. A frequency the list does not offer
 // gets an entry of its own, marked, so that it is shown and stored as it is.
-void FrmCHEdit::SelectRepeaterFrequency(long long txUnits) {
+void FrmCHEdit::SelectRepeaterFrequency(Frequency tx) {
     for (int i = 0; i < cboTxRepeater_->count(); ++i) {
-        if (Units(cboTxRepeater_->itemData(i).toString()) == txUnits) {
+        if (FrequencyOf(cboTxRepeater_->itemData(i).toString()) == tx) {
             cboTxRepeater_->setCurrentIndex(i);
             return;
         }
     }
-    const QString held = QString::fromStdString(FormatScaled(txUnits, 1, kFrequencyDecimals));
+    const QString held = QString::fromStdString(tx.Text(1));
     cboTxRepeater_->addItem(held + kStoredMark, held);
     cboTxRepeater_->setCurrentIndex(cboTxRepeater_->count() - 1);
 }
@@ -173,25 +169,21 @@ void FrmCHEdit::ShowBandwidth(int bandwidth) {
 
 void FrmCHEdit::ShowToneKind(QComboBox& kind, QComboBox& ctcss, QComboBox& dcs,
                              const std::string& code) {
-    const std::string prefix = TonePrefix(code);
-    if (prefix == "FF") {
-        kind.setCurrentIndex(kToneKindOff);
-    } else if (prefix == "01") {
-        kind.setCurrentIndex(kToneKindCtcss);
-        SelectText(ctcss, ToneCodeToText(code, app_));
-    } else if (prefix == "02") {
-        kind.setCurrentIndex(kToneKindDcs);
-        SelectText(dcs, ToneCodeToText(code, app_));
-    }
+    const int toneKind = ToneKindOf(code);
+    if (toneKind < 0)
+        return; // a code the kind list cannot show leaves it unselected
+    kind.setCurrentIndex(toneKind);
+    if (toneKind != kToneKindOff)
+        SelectText(toneKind == kToneKindCtcss ? ctcss : dcs, ToneCodeToText(code, app_));
 }
 
 void FrmCHEdit::ShowToneValue(QComboBox& ctcss, QComboBox& dcs, QCheckBox& inverted,
                               const std::string& code, std::int16_t dcsInverted) {
-    const std::string prefix = TonePrefix(code);
-    if (prefix == "01") {
+    const int toneKind = ToneKindOf(code);
+    if (toneKind == kToneKindCtcss) {
         ctcss.show();
         SelectText(ctcss, ToneCodeToText(code, app_));
-    } else if (prefix == "02") {
+    } else if (toneKind == kToneKindDcs) {
         dcs.show();
         SelectText(dcs, ToneCodeToText(code, app_));
         inverted.setChecked(dcsInverted != 0);
@@ -335,27 +327,21 @@ void FrmCHEdit::OnSignallingChanged() {
 // The squelch modes that fit the tones and signalling chosen, taken from the master list; each
 // entry keeps its master position.
 void FrmCHEdit::RebuildSquelchMode() {
-    squelchMasterIndex_ =
+    const int previous =
         cboSquelchMode_->currentIndex() >= 0 ? cboSquelchMode_->currentData().toInt() : 0;
-    const auto add = [this](int master) {
-        cboSquelchMode_->addItem(QString::fromStdString(squelchMaster_[master]), master);
-    };
-    cboSquelchMode_->clear();
-    add(0);
+    const ReverseState reverse = chkReverse_->checkState() == Qt::PartiallyChecked
+                                     ? ReverseState::kGrayed
+                                 : chkReverse_->isChecked() ? ReverseState::kChecked
+                                                            : ReverseState::kClear;
     const QComboBox& governing = chkReverse_->isChecked() ? *cboTxKind_ : *cboRxKind_;
-    if (chkReverse_->checkState() == Qt::PartiallyChecked)
-        return;
-    const bool signalling = cboSignalling_->currentIndex() >= 1;
-    if (governing.currentIndex() != kToneKindOff) { // no selection counts as a tone
-        for (int master = 1; master <= (signalling ? 4 : 1); ++master)
-            add(master);
-    } else if (signalling) {
-        add(2);
-    }
-    if (!chkReverse_->isChecked())
-        squelchMasterIndex_ = 1;
-    const int shown = cboSquelchMode_->findData(squelchMasterIndex_);
-    cboSquelchMode_->setCurrentIndex(shown >= 0 ? shown : 0);
+    // No selection counts as a tone.
+    const SquelchModeChoice choice =
+        SquelchModeChoices(previous, governing.currentIndex() != kToneKindOff, reverse,
+                           cboSignalling_->currentIndex() >= 1);
+    cboSquelchMode_->clear();
+    for (const int master : choice.offered)
+        cboSquelchMode_->addItem(QString::fromStdString(squelchMaster_[master]), master);
+    cboSquelchMode_->setCurrentIndex(cboSquelchMode_->findData(choice.selected));
 }
 
 } // namespace krv

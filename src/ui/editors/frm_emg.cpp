@@ -1,10 +1,10 @@
 #include "ui/editors/frm_emg.h"
 
 #include "app/built_in_messages.h"
+#include "editing/band_list.h"
 #include "files/display_text.h"
 #include "ui/common/apply_language.h"
 #include "ui/common/twips.h"
-#include "ui/editors/frm_model_bands.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,12 +1,12 @@
 #include "ui/editors/frm_model.h"
 
 #include "app/built_in_messages.h"
+#include "editing/band_list.h"
 #include "files/band_profiles.h"
 #include "files/new_data.h"
 #include "ui/common/apply_language.h"
 #include "ui/common/ok_cancel_buttons.h"
 #include "ui/common/twips.h"
-#include "ui/editors/frm_model_bands.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -40,14 +40,10 @@ bool AskBandChange(QWidget* parent, const QString& title, const QString& text) {
     return box.exec() == QMessageBox::Ok;
 }
 
-FrmModel::FrmModel(const DataContext& context, std::filesystem::path initFolder,
-                   std::function<void()> ShowListByData, std::function<void()> beforeNewData,
-                   QWidget* parent)
+FrmModel::FrmModel(const DataContext& context, std::filesystem::path initFolder, QWidget* parent)
     : QDialog(parent)
     , context_(context)
-    , initFolder_(std::move(initFolder))
-    , showListByData_(std::move(ShowListByData))
-    , beforeNewData_(std::move(beforeNewData)) {
+    , initFolder_(std::move(initFolder)) {
     setObjectName("FrmModel");
     TextKey(this, 2300);
 
@@ -103,20 +99,14 @@ void FrmModel::OnOk() {
         return;
     }
     SetBand(app, static_cast<std::int16_t>(BandListCode(position)));
-    if (beforeNewData_)
-        beforeNewData_();
     NewData(context_, initFolder_);
     bandChanged_ = true;
-    if (showListByData_)
-        showListByData_();
     accept();
 }
 
 bool OpenModelSetup(QWidget* parent, const DataContext& context,
-                    const std::filesystem::path& initFolder, std::function<void()> ShowListByData,
-                    std::function<void()> beforeNewData) {
-    FrmModel dialog(context, initFolder, std::move(ShowListByData), std::move(beforeNewData),
-                    parent);
+                    const std::filesystem::path& initFolder) {
+    FrmModel dialog(context, initFolder, parent);
     dialog.exec();
     return dialog.BandChanged();
 }

@@ -26,10 +26,7 @@ class FrmModel : public QDialog {
     Q_OBJECT
 
 public:
-    // `ShowListByData` refills the main window's channel list after new data was made;
-    // `beforeNewData` clears the link's status flags, as for any new data.
     FrmModel(const DataContext& context, std::filesystem::path initFolder,
-             std::function<void()> ShowListByData, std::function<void()> beforeNewData = {},
              QWidget* parent = nullptr);
 
     void SetBandChangeWarning(BandChangeWarning warning);
@@ -41,16 +38,14 @@ private:
 
     DataContext context_;
     std::filesystem::path initFolder_;
-    std::function<void()> showListByData_;
-    std::function<void()> beforeNewData_;
     BandChangeWarning warning_ = AskBandChange;
     QComboBox* bands_ = nullptr;
     bool bandChanged_ = false;
 };
 
-// Opens the window modally; true when the band was changed and new data made.
+// Opens the window modally; true when the band was changed and new data made, which the main
+// window then shows and for which the link forgets the last radio's status.
 bool OpenModelSetup(QWidget* parent, const DataContext& context,
-                    const std::filesystem::path& initFolder, std::function<void()> ShowListByData,
-                    std::function<void()> beforeNewData = {});
+                    const std::filesystem::path& initFolder);
 
 } // namespace krv

@@ -1,13 +1,12 @@
 #include "ui/editors/frm_option.h"
 
 #include "codeplug/tones.h"
+#include "editing/option_channels.h"
 #include "files/display_text.h"
 #include "ui/common/apply_language.h"
 #include "ui/common/ok_cancel_buttons.h"
 #include "ui/common/twips.h"
 #include "ui/editors/editor_keys.h"
-#include "ui/editors/frm_option_channels.h"
-#include "ui/editors/frm_option_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,12 +66,10 @@ QString FromRecord(std::string_view bytes) {
 
 } // namespace
 
-FrmOption::FrmOption(const AppState& app, Codeplug& codeplug,
-                     std::function<void()> refreshMainWindow, QWidget* parent)
+FrmOption::FrmOption(const AppState& app, Codeplug& codeplug, QWidget* parent)
     : QDialog(parent)
     , app_(app)
-    , codeplug_(codeplug)
-    , refreshMainWindow_(std::move(refreshMainWindow)) {
+    , codeplug_(codeplug) {
     setObjectName("FrmOption");
     loaded_ = false;
     BuildControls();
@@ -433,14 +430,11 @@ void FrmOption::OnOk() {
     codeplug_.settings.option = edit_;
     codeplug_.Option1734 = IsChecked("chkOption1734") ? 1 : 0;
     codeplug_.Option1735 = IsChecked("chkOption1735") ? 1 : 0;
-    if (refreshMainWindow_)
-        refreshMainWindow_();
     accept();
 }
 
-bool OpenFunctionSettings(QWidget* parent, const AppState& app, Codeplug& codeplug,
-                          std::function<void()> refreshMainWindow) {
-    FrmOption dialog(app, codeplug, std::move(refreshMainWindow), parent);
+bool OpenFunctionSettings(QWidget* parent, const AppState& app, Codeplug& codeplug) {
+    FrmOption dialog(app, codeplug, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 

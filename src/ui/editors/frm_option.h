@@ -6,7 +6,6 @@
 
 #include <QDialog>
 
-#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -17,15 +16,13 @@ namespace krv {
 
 // The function settings dialog: the radio-wide options as lists, check boxes, the power-on
 // message and the power-on password. Every change goes into an edit buffer first; OK copies the
-// buffer into the records as one and refreshes the main window, Cancel and closing discard it.
+// buffer into the records as one, Cancel and closing discard it.
 class FrmOption : public QDialog {
     Q_OBJECT
 
 public:
-    // Fills every control from the records. `refreshMainWindow` runs after OK has stored the
-    // settings (the main window's ShowListByData and LoadShowTree).
-    FrmOption(const AppState& app, Codeplug& codeplug, std::function<void()> refreshMainWindow = {},
-              QWidget* parent = nullptr);
+    // Fills every control from the records.
+    FrmOption(const AppState& app, Codeplug& codeplug, QWidget* parent = nullptr);
 
     // 1 shows the password label and box; any other value hides them.
     void EnablePassWord(int value);
@@ -58,7 +55,6 @@ private:
 
     const AppState& app_;
     Codeplug& codeplug_;
-    std::function<void()> refreshMainWindow_;
     OptionSettings edit_;
     bool loaded_ = false;
 
@@ -73,8 +69,8 @@ private:
     QLineEdit* password_ = nullptr;
 };
 
-// Opens the dialog modally; true when OK stored the settings.
-bool OpenFunctionSettings(QWidget* parent, const AppState& app, Codeplug& codeplug,
-                          std::function<void()> refreshMainWindow);
+// Opens the dialog modally; true when OK stored the settings, after which the main window shows
+// them (its list and tree).
+bool OpenFunctionSettings(QWidget* parent, const AppState& app, Codeplug& codeplug);
 
 } // namespace krv

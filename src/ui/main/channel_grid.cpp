@@ -1,6 +1,7 @@
 #include "ui/main/channel_grid.h"
 
 #include "codeplug/frequency.h"
+#include "editing/channel_commands.h"
 #include "ui/common/apply_language.h"
 #include "ui/common/twips.h"
 #include "ui/main/frm_main.h"
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 
 #include <algorithm>
-#include <utility>
 
 namespace krv {
 
@@ -162,34 +162,16 @@ void ChannelGrid::ReShowGrid(int gridIndex, int row, bool /*flag*/) {
 
 void ChannelGrid::SetCHEdit(char command, int gridIndex) {
     const int row = CurrentGridRow();
-    if (gridIndex != 0 || row < kFirstEditableRow || row > kLastEditableRow)
-        return;
-    ChannelTable& table = codeplug_.channels;
-    const int index = ChannelIndexOf(table, row);
-    switch (command) {
-    case 'D':
-        DeleteChannel(table, row);
-        break;
-    case 'X':
-        // Only a channel in use is cut.
-        if (index >= 0 && table.entries[index].Valid == 1)
-            DeleteChannel(table, row);
-        break;
-    default: // copy and paste do nothing
-        return;
-    }
-    ReShowGrid(gridIndex, row);
+    if (gridIndex == 0 &&
+        RunChannelCommand(codeplug_.channels, static_cast<ChannelCommand>(command), row))
+        ReShowGrid(gridIndex, row);
 }
 
 void ChannelGrid::EditCurrentChannel() {
     const int row = CurrentGridRow();
     const int column = CurrentGridColumn();
-    if (row > 0 && column > 0 && editor_)
-        editor_(row, column);
-}
-
-void ChannelGrid::SetChannelEditor(ChannelEditor editor) {
-    editor_ = std::move(editor);
+    if (row > 0 && column > 0)
+        emit EditRequested(row, column);
 }
 
 QTableWidgetItem* ChannelGrid::Cell(int row, int column) const {
@@ -243,15 +225,17 @@ void ChannelGrid::keyPressEvent(QKeyEvent* event) {
 ChannelGrid* InstallChannelGrid(frmMain& window, AppState& app, Codeplug& codeplug,
                                 MessageSink& messages) {
     auto* grid = new ChannelGrid(app, codeplug, messages, &window);
-    window.SetChannelGrid(grid, [grid] { grid->ShowListByData(); });
-    const std::pair<MainCommand, char> commands[] = {
-        {MainCommand::ChannelCut, 'X'},
-        {MainCommand::ChannelCopy, 'C'},
-        {MainCommand::ChannelPaste, 'V'},
-        {MainCommand::ChannelDelete, 'D'},
+    QObject::connect(&window, &frmMain::GridRefillRequested, grid, &ChannelGrid::ShowListByData);
+    window.SetChannelGrid(grid);
+    const std::pair<MainCommand, ChannelCommand> commands[] = {
+        {MainCommand::ChannelCut, ChannelCommand::kCut},
+        {MainCommand::ChannelCopy, ChannelCommand::kCopy},
+        {MainCommand::ChannelPaste, ChannelCommand::kPaste},
+        {MainCommand::ChannelDelete, ChannelCommand::kDelete},
     };
     for (const auto& [command, letter] : commands)
-        window.SetCommandHandler(command, [grid, letter] { grid->SetCHEdit(letter, 0); });
+        window.SetCommandHandler(command,
+                                 [grid, letter] { grid->SetCHEdit(static_cast<char>(letter), 0); });
     window.SetCommandHandler(MainCommand::EditChannel, [grid] { grid->EditCurrentChannel(); });
     return grid;
 }

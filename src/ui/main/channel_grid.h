@@ -3,11 +3,10 @@
 #include "app/app_state.h"
 #include "app/message_sink.h"
 #include "codeplug/codeplug.h"
-#include "ui/main/channel_grid_texts.h"
+#include "editing/channel_texts.h"
 
 #include <QTableWidget>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,11 +24,6 @@ public:
     static constexpr int kRowCount = ChannelTable::kSize; // without the header row
     // Rows above this are never shown.
     static constexpr int kLastShownRow = 30;
-    // Only these rows may be cut or deleted.
-    static constexpr int kFirstEditableRow = 8;
-    static constexpr int kLastEditableRow = 14;
-
-    using ChannelEditor = std::function<void(int row, int column)>;
 
     ChannelGrid(AppState& app, Codeplug& codeplug, MessageSink& messages,
                 QWidget* parent = nullptr);
@@ -41,10 +35,8 @@ public:
     void ReShowGrid(int gridIndex, int row, bool flag = false);
     // The channel commands on the current row: 'C' copy, 'X' cut, 'V' paste, 'D' delete.
     void SetCHEdit(char command, int gridIndex);
-    // Hands the current row and column to the channel editor, when both are above 0.
+    // Asks for the channel editor on the current row and column, when both are above 0.
     void EditCurrentChannel();
-    // Called by EditCurrentChannel; unset, editing does nothing.
-    void SetChannelEditor(ChannelEditor editor);
 
     // The cell at grid coordinates: the header item for row 0; nullptr outside the grid.
     QTableWidgetItem* Cell(int row, int column) const;
@@ -55,6 +47,10 @@ public:
     int CurrentGridRow() const;
     int CurrentGridColumn() const;
     void SetCurrentCell(int row, int column);
+
+signals:
+    // The channel of `row` is to be edited; `column` is that of the cell chosen.
+    void EditRequested(int row, int column);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -71,7 +67,6 @@ private:
     AppState& app_;
     Codeplug& codeplug_;
     MessageSink& messages_;
-    ChannelEditor editor_;
     std::vector<std::string> steps_;
 };
 

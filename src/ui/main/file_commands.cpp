@@ -7,6 +7,7 @@
 #include "files/saved_copy.h"
 #include "ui/main/frm_main.h"
 
+#include <QEvent>
 #include <QFileDialog>
 
 #include <utility>
@@ -41,12 +42,11 @@ FileDialogs StandardFileDialogs() {
 }
 
 FileCommands::FileCommands(QWidget* window, const DataContext& context,
-                           std::filesystem::path initFolder, std::function<void()> showListByData)
+                           std::filesystem::path initFolder)
     : QObject(window)
     , window_(window)
     , context_(context)
-    , initFolder_(std::move(initFolder))
-    , showListByData_(std::move(showListByData)) {}
+    , initFolder_(std::move(initFolder)) {}
 
 void FileCommands::SetQuestionBox(QuestionBox questionBox) {
     questionBox_ = std::move(questionBox);
@@ -54,10 +54,6 @@ void FileCommands::SetQuestionBox(QuestionBox questionBox) {
 
 void FileCommands::SetFileDialogs(FileDialogs dialogs) {
     dialogs_ = std::move(dialogs);
-}
-
-void FileCommands::SetNewDataHook(std::function<void()> hook) {
-    newDataHook_ = std::move(hook);
 }
 
 QMessageBox::StandardButton FileCommands::Ask(const std::string& text,
@@ -108,10 +104,9 @@ void FileCommands::NewDataCommand(bool askBeforeClearing) {
         Ask(BuiltInMessages(BuiltInMessage::NewData, context_.app.LanguageIndex),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning) != QMessageBox::Ok)
         return;
-    if (newDataHook_)
-        newDataHook_();
     NewData(context_, initFolder_);
-    showListByData_();
+    emit NewDataMade();
+    emit DataChanged();
 }
 
 void FileCommands::FileOpen() {
@@ -121,7 +116,7 @@ void FileCommands::FileOpen() {
     if (!path)
         return;
     if (OpenDataFile(context_, *path))
-        showListByData_();
+        emit DataChanged();
 }
 
 bool FileCommands::FileSave() {
@@ -141,26 +136,30 @@ bool FileCommands::FileSaveAs() {
         dialogs_.saveFile(window_, QString::fromStdString(CurrentFileName()), DataFileFilter());
     if (!path || !SaveDataFile(context_, *path))
         return false;
-    showListByData_(); // the caption names the new file
+    emit DataChanged(); // the caption names the new file
+    return true;
+}
+
+bool FileCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_ || event->type() != QEvent::Close)
+        return false;
+    if (OfferToSave(BuiltInMessages(BuiltInMessage::UnsavedChanges, context_.app.LanguageIndex)))
+        return false; // the window goes on closing
+    event->ignore();
     return true;
 }
 
 FileCommands* InstallFileCommands(frmMain& window, const DataContext& context,
-                                  const std::filesystem::path& initFolder,
-                                  std::function<void()> newDataHook) {
-    auto* commands =
-        new FileCommands(&window, context, initFolder, [&window] { window.ShowListByData(); });
-    commands->SetNewDataHook(std::move(newDataHook));
+                                  const std::filesystem::path& initFolder) {
+    auto* commands = new FileCommands(&window, context, initFolder);
+    QObject::connect(commands, &FileCommands::DataChanged, &window, &frmMain::ShowListByData);
+    window.installEventFilter(commands);
+    window.SetDocument(context.document);
     window.SetCommandHandler(MainCommand::FileNew, [commands] { commands->FileNew(); });
     window.SetCommandHandler(MainCommand::FileOpen, [commands] { commands->FileOpen(); });
     window.SetCommandHandler(MainCommand::FileSave, [commands] { commands->FileSave(); });
     window.SetCommandHandler(MainCommand::FileSaveAs, [commands] { commands->FileSaveAs(); });
     window.SetCommandHandler(MainCommand::InitData, [commands] { commands->MnuSetInit(); });
-    window.SetDataHooks({
-        .DataModified = [commands] { return commands->DataModified(); },
-        .SaveData = [commands] { return commands->FileSave(); },
-        .CurrentFileName = [commands] { return commands->CurrentFileName(); },
-    });
     window.ShowListByData();
     return commands;
 }

@@ -31,19 +31,17 @@ struct FileDialogs {
 FileDialogs StandardFileDialogs();
 
 // The main window's file commands: New, Open, Save, Save As and the reinitialisation of the
-// data. A command never discards modified data the user has not agreed to discard: a Cancel at
-// any question, or a save that did not happen, ends it with the data as it was.
+// data, and the offer to save before the window closes. A command never discards modified data
+// the user has not agreed to discard: a Cancel at any question, or a save that did not happen,
+// ends it with the data as it was.
 class FileCommands : public QObject {
+    Q_OBJECT
+
 public:
-    // `showListByData` refreshes the window's caption and channel grid after the data changed.
-    FileCommands(QWidget* window, const DataContext& context, std::filesystem::path initFolder,
-                 std::function<void()> showListByData);
+    FileCommands(QWidget* window, const DataContext& context, std::filesystem::path initFolder);
 
     void SetQuestionBox(QuestionBox questionBox);
     void SetFileDialogs(FileDialogs dialogs);
-    // Runs just before new data is made; the link's kill, stun and progress flags are cleared
-    // there.
-    void SetNewDataHook(std::function<void()> hook);
 
     void FileNew();
     // File New without the question before clearing.
@@ -58,6 +56,16 @@ public:
     // "Data File (*.dat)" in the current language.
     QString DataFileFilter() const;
 
+    // Watches the window's close: modified data is offered for saving first, and a Cancel, or a
+    // save that did not happen, keeps the window open.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    // The records or the name of their file changed: the caption and the grid are out of date.
+    void DataChanged();
+    // New data replaced the records; what was known about the last radio no longer holds.
+    void NewDataMade();
+
 private:
     void NewDataCommand(bool askBeforeClearing);
     // Asks whether to save modified data first; false when the command must end here.
@@ -68,16 +76,13 @@ private:
     QWidget* window_;
     DataContext context_;
     std::filesystem::path initFolder_;
-    std::function<void()> showListByData_;
     QuestionBox questionBox_ = AskUser;
     FileDialogs dialogs_ = StandardFileDialogs();
-    std::function<void()> newDataHook_;
 };
 
-// Gives the main window its file commands and data hooks (modified data, save, file name). The
-// commands belong to the window. `newDataHook` as in FileCommands::SetNewDataHook.
+// Gives the main window its file commands, the document its caption names and the question
+// before closing with unsaved data. The commands belong to the window.
 FileCommands* InstallFileCommands(frmMain& window, const DataContext& context,
-                                  const std::filesystem::path& initFolder,
-                                  std::function<void()> newDataHook = {});
+                                  const std::filesystem::path& initFolder);
 
 } // namespace krv

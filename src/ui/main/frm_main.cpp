@@ -1,6 +1,5 @@
 #include "ui/main/frm_main.h"
 
-#include "app/built_in_messages.h"
 #include "ui/common/apply_language.h"
 #include "ui/common/qt_texts.h"
 #include "ui/common/twips.h"
@@ -126,27 +125,18 @@ void frmMain::RunCommand(MainCommand command) {
         handler->second();
 }
 
-void frmMain::SetDataHooks(MainDataHooks hooks) {
-    dataHooks_ = std::move(hooks);
+void frmMain::SetDocument(const DataDocument& document) {
+    document_ = &document;
+    setWindowTitle(Caption());
 }
 
-void frmMain::SetShutdownHook(std::function<void()> shutdown) {
-    shutdown_ = std::move(shutdown);
-}
-
-void frmMain::SetQuestionBox(QuestionBox questionBox) {
-    questionBox_ = std::move(questionBox);
-}
-
-void frmMain::SetChannelGrid(QWidget* grid, std::function<void()> refill) {
+void frmMain::SetChannelGrid(QWidget* grid) {
     gridLayout_->addWidget(grid);
-    refillGrid_ = std::move(refill);
     ShowListByData();
 }
 
 QString frmMain::Caption() const {
-    const std::string fileName =
-        dataHooks_.CurrentFileName ? dataHooks_.CurrentFileName() : std::string("new.dat");
+    const std::string fileName = document_ ? document_->filePath.string() : std::string("new.dat");
     return QString::fromStdString(std::string(kApplicationTitle) + "[" + app_.modelText + ":" +
                                   app_.bandText + "][" + app_.texts.GetLanguageText(2012) + ":" +
                                   fileName + "]");
@@ -154,8 +144,7 @@ QString frmMain::Caption() const {
 
 void frmMain::ShowListByData() {
     setWindowTitle(Caption());
-    if (refillGrid_)
-        refillGrid_();
+    emit GridRefillRequested();
 }
 
 void frmMain::LoadShowTree() {
@@ -235,37 +224,18 @@ void frmMain::resizeEvent(QResizeEvent* event) {
     LimitSplitter();
 }
 
-bool frmMain::ConfirmClose() {
-    if (!dataHooks_.DataModified || !dataHooks_.DataModified())
-        return true;
-    const QString question =
-        QString::fromStdString(BuiltInMessages(BuiltInMessage::UnsavedChanges, app_.LanguageIndex));
-    switch (questionBox_(this, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                         QMessageBox::Warning)) {
-    case QMessageBox::Yes:
-        return dataHooks_.SaveData && dataHooks_.SaveData();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void frmMain::CloseOtherWindows() {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != this && window->isVisible())
             window->close();
 }
 
+// The question about unsaved data comes first, from the file commands (they watch this event).
 void frmMain::closeEvent(QCloseEvent* event) {
-    if (!ConfirmClose()) {
-        event->ignore();
-        return;
-    }
     CloseOtherWindows();
     SaveMainGeometry(*this, settings_);
-    if (shutdown_)
-        std::exchange(shutdown_, nullptr)(); // once, however often the window is closed
+    if (!std::exchange(shutDown_, true))
+        emit ShuttingDown();
     event->accept();
 }
 

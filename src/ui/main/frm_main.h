@@ -2,8 +2,8 @@
 
 #include "app/app_state.h"
 #include "app/program_paths.h"
+#include "files/data_document.h"
 #include "platform/settings_store.h"
-#include "ui/common/question_box.h"
 #include "ui/main/main_commands.h"
 #include "ui/main/main_menus.h"
 
@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <map>
-#include <string>
 #include <vector>
 
 class QSplitter;
@@ -20,13 +19,6 @@ class QTreeWidgetItem;
 class QVBoxLayout;
 
 namespace krv {
-
-// What the main window asks of the data file code.
-struct MainDataHooks {
-    std::function<bool()> DataModified;           // the records differ from the saved copy
-    std::function<bool()> SaveData;               // File Save; false when nothing was saved
-    std::function<std::string()> CurrentFileName; // with its folder
-};
 
 // The program's main window: the tree of sections, the channel grid, the menus, toolbar and
 // status bar, and the dispatch of every command.
@@ -40,14 +32,12 @@ public:
     // Runs `handler` for the command's menu entries, toolbar buttons and tree node, and enables
     // them (the signalling and book entries stay disabled whatever is given).
     void SetCommandHandler(MainCommand command, std::function<void()> handler);
-    void SetDataHooks(MainDataHooks hooks);
-    // Runs when the window closes, after the other windows are closed and the geometry is saved.
-    void SetShutdownHook(std::function<void()> shutdown);
-    void SetQuestionBox(QuestionBox questionBox);
-    // Puts the channel grid into the right-hand pane; `refill` redraws it from the records.
-    void SetChannelGrid(QWidget* grid, std::function<void()> refill);
+    // The data whose file the caption names ("new.dat" until one is given).
+    void SetDocument(const DataDocument& document);
+    // Puts the channel grid into the right-hand pane and asks it to fill itself.
+    void SetChannelGrid(QWidget* grid);
 
-    // Rebuilds the caption and refills the channel grid.
+    // Rebuilds the caption and asks the channel grid to refill itself from the records.
     void ShowListByData();
     // Rebuilds the tree.
     void LoadShowTree();
@@ -60,6 +50,13 @@ public:
     void ApplyOptionFlags();
 
     QString Caption() const;
+
+signals:
+    // The channel grid is to be drawn again from the records.
+    void GridRefillRequested();
+    // The window closes for good: the other windows are closed and the geometry is saved. Sent
+    // once, however often the window is closed.
+    void ShuttingDown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,16 +72,13 @@ private:
     void OpenLanguageDialog();
     void OpenAboutWindow();
     void LimitSplitter();
-    bool ConfirmClose();
     void CloseOtherWindows();
 
     AppState& app_;
     const ProgramPaths& paths_;
     SettingsStore& settings_;
-    MainDataHooks dataHooks_;
-    std::function<void()> shutdown_;
-    QuestionBox questionBox_ = AskUser;
-    std::function<void()> refillGrid_;
+    const DataDocument* document_ = nullptr;
+    bool shutDown_ = false;
 
     std::vector<CommandAction> commandActions_;
     std::map<MainCommand, std::function<void()>> handlers_;

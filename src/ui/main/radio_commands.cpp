@@ -1,6 +1,7 @@
 #include "ui/main/radio_commands.h"
 
 #include "platform/port_list_qt.h"
+#include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_pass_word.h"
 #include "ui/main/frm_progress.h"
@@ -28,20 +29,19 @@ QString StopQuestionText(std::int32_t operation, std::int16_t LanguageIndex) {
 
 } // namespace
 
-RadioCommands::RadioCommands(QWidget* window, const DataContext& context, RadioCommandHooks hooks)
+RadioCommands::RadioCommands(QWidget* window, const DataContext& context, FileCommands& files,
+                             std::filesystem::path mySetupFile)
     : QObject(window)
     , window_(window)
     , context_(context)
-    , hooks_(std::move(hooks))
+    , files_(files)
+    , mySetupFile_(std::move(mySetupFile))
     , devices_(SystemSerialDevices)
     , user_(context.app, window)
     , data_(context)
     , engine_(context.app, context.codeplug, port_, timer_, user_, data_)
     , session_(engine_, context.app, user_, data_) {
-    user_.SetOptionFlagsHook([this] {
-        if (hooks_.OptionFlagsChanged)
-            hooks_.OptionFlagsChanged();
-    });
+    user_.SetOptionFlagsHook([this] { emit OptionFlagsChanged(); });
     user_.SetFinishedHook(
         [this](LinkOperation operation, bool success) { OnFinished(operation, success); });
 }
@@ -66,13 +66,13 @@ void RadioCommands::SetSerialDevices(SerialDeviceList devices) {
 void RadioCommands::Read() {
     if (engine_.Busy())
         return;
-    if (hooks_.DataModified && hooks_.DataModified()) {
+    if (files_.DataModified()) {
         const auto answer = questionBox_(
             window_, QString::fromStdString(context_.app.texts.GetLanguageText("MSG", "9001")),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Warning);
         // No and Cancel read all the same: the read's own confirmation follows.
-        if (answer == QMessageBox::Yes && hooks_.SaveData)
-            hooks_.SaveData();
+        if (answer == QMessageBox::Yes)
+            files_.FileSave();
     }
     RunWithProgress(kOperationRead, &LinkSession::Read);
 }
@@ -115,17 +115,15 @@ void RadioCommands::OnFinished(LinkOperation operation, bool success) {
     if (!success)
         return;
     if (operation == kOperationRead) {
-        if (hooks_.ShowListByData)
-            hooks_.ShowListByData();
-        if (hooks_.OptionFlagsChanged)
-            hooks_.OptionFlagsChanged();
-    } else if (operation == kOperationMessageRead && hooks_.OpenEmbeddedInfo) {
-        hooks_.OpenEmbeddedInfo();
+        emit RadioRead();
+        emit OptionFlagsChanged();
+    } else if (operation == kOperationMessageRead) {
+        emit EmbeddedMessageRead();
     }
 }
 
 void RadioCommands::PortSettings() {
-    FrmComSet dialog(context_.app, hooks_.mySetupFile, devices_, window_);
+    FrmComSet dialog(context_.app, mySetupFile_, devices_, window_);
     dialog.SetQuestionBox(questionBox_);
     dialog.exec();
 }
@@ -135,23 +133,13 @@ void RadioCommands::EnterPassword() {
 }
 
 RadioCommands* InstallRadioCommands(frmMain& window, const DataContext& context,
-                                    const std::filesystem::path& mySetupFile,
-                                    std::function<bool()> dataModified,
-                                    std::function<bool()> saveData,
-                                    std::function<void()> openEmbeddedInfo) {
-    RadioCommandHooks hooks{
-        .DataModified = std::move(dataModified),
-        .SaveData = std::move(saveData),
-        .ShowListByData = [&window] { window.ShowListByData(); },
-        .OptionFlagsChanged =
-            [&window] {
-                window.ApplyOptionFlags();
-                window.LoadShowTree();
-            },
-        .OpenEmbeddedInfo = std::move(openEmbeddedInfo),
-        .mySetupFile = mySetupFile,
-    };
-    auto* commands = new RadioCommands(&window, context, std::move(hooks));
+                                    FileCommands& files, const std::filesystem::path& mySetupFile) {
+    auto* commands = new RadioCommands(&window, context, files, mySetupFile);
+    QObject::connect(commands, &RadioCommands::RadioRead, &window, &frmMain::ShowListByData);
+    QObject::connect(commands, &RadioCommands::OptionFlagsChanged, &window, [&window] {
+        window.ApplyOptionFlags();
+        window.LoadShowTree();
+    });
     window.SetCommandHandler(MainCommand::RadioRead, [commands] { commands->Read(); });
     window.SetCommandHandler(MainCommand::RadioWrite, [commands] { commands->Write(); });
     window.SetCommandHandler(MainCommand::EmbeddedRead,

@@ -13,26 +13,14 @@
 #include <QObject>
 
 #include <filesystem>
-#include <functional>
 
 class QWidget;
 
 namespace krv {
 
+class FileCommands;
 class frmMain;
 class FrmProgress;
-
-// What the radio commands need from the rest of the program.
-struct RadioCommandHooks {
-    std::function<bool()> DataModified; // the records differ from the saved copy
-    std::function<bool()> SaveData;     // File Save
-    std::function<void()> ShowListByData;
-    // After the radio's identification changed the option flags: menu entries and tree.
-    std::function<void()> OptionFlagsChanged;
-    // After a successful embedded message read: the embedded information window.
-    std::function<void()> OpenEmbeddedInfo;
-    std::filesystem::path mySetupFile; // where the port dialog keeps its choice
-};
 
 // The commands that talk to the radio, as the main window runs them: Read, Write, the embedded
 // message read, the port dialog and the password dialog. They own the serial port, the reply
@@ -42,7 +30,10 @@ class RadioCommands : public QObject {
     Q_OBJECT
 
 public:
-    RadioCommands(QWidget* window, const DataContext& context, RadioCommandHooks hooks);
+    // `files` offers modified data for saving before a read; the port dialog keeps its choice
+    // in `mySetupFile`.
+    RadioCommands(QWidget* window, const DataContext& context, FileCommands& files,
+                  std::filesystem::path mySetupFile);
     ~RadioCommands() override;
 
     // Every box the commands and the link show; tests answer in place of the user.
@@ -61,6 +52,14 @@ public:
     // The progress window while a Read or Write runs.
     FrmProgress* ProgressWindow() const { return progress_; }
 
+signals:
+    // A read replaced the records with the radio's.
+    void RadioRead();
+    // The radio's identification changed the option flags: menu entries and tree follow them.
+    void OptionFlagsChanged();
+    // The embedded message came from the radio and is to be shown.
+    void EmbeddedMessageRead();
+
 private:
     // Shows the progress window for the connection that `start` begins; returns once it ended.
     void RunWithProgress(LinkOperation operation, bool (LinkSession::*start)());
@@ -70,7 +69,8 @@ private:
 
     QWidget* window_;
     DataContext context_;
-    RadioCommandHooks hooks_;
+    FileCommands& files_;
+    std::filesystem::path mySetupFile_;
     QuestionBox questionBox_ = AskUser;
     SerialDeviceList devices_;
 
@@ -84,12 +84,9 @@ private:
 };
 
 // Gives the main window its radio commands (Read, Write, embedded read, port settings, password)
-// and wires the grid refill, the option flag entries and the embedded information window. The
-// commands belong to the window. `openEmbeddedInfo` shows FrmEMG after a message read.
+// and wires the grid refill after a read and the option flag entries. The commands belong to the
+// window; showing the embedded information is left to whoever connects EmbeddedMessageRead.
 RadioCommands* InstallRadioCommands(frmMain& window, const DataContext& context,
-                                    const std::filesystem::path& mySetupFile,
-                                    std::function<bool()> dataModified,
-                                    std::function<bool()> saveData,
-                                    std::function<void()> openEmbeddedInfo);
+                                    FileCommands& files, const std::filesystem::path& mySetupFile);
 
 } // namespace krv

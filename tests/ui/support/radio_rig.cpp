@@ -16,20 +16,26 @@ Rig::Rig()
     , settings(SettingsStore::InFile(folder.filePath("settings.ini")))
     , window(app, paths, settings) {
     NewData(Context(), InitFolder());
-    window.SetChannelGrid(new QWidget, [this] { ++refills; });
-    commands = InstallRadioCommands(
-        window, Context(), MySetup(), [this] { return modified; },
-        [this] {
-            ++saves;
-            return true;
-        },
-        [this] {
-            ++embeddedShown;
-            if (onEmbeddedRead)
-                onEmbeddedRead();
-        });
-    commands->SetQuestionBox([this](QWidget*, const QString& text,
-                                    QMessageBox::StandardButtons buttons, QMessageBox::Icon) {
+    QObject::connect(&window, &frmMain::GridRefillRequested, [this] { ++refills; });
+    window.SetChannelGrid(new QWidget);
+    files = InstallFileCommands(window, Context(), InitFolder());
+    files->SetFileDialogs({
+        .openFile = [](QWidget*, const QString&) { return std::nullopt; },
+        .saveFile =
+            [this](QWidget*, const QString&, const QString&) {
+                ++saves;
+                return std::optional<std::filesystem::path>(
+                    folder.filePath("saved.dat").toStdString());
+            },
+    });
+    commands = InstallRadioCommands(window, Context(), *files, MySetup());
+    QObject::connect(commands, &RadioCommands::EmbeddedMessageRead, [this] {
+        ++embeddedShown;
+        if (onEmbeddedRead)
+            onEmbeddedRead();
+    });
+    const QuestionBox answer = [this](QWidget*, const QString& text,
+                                      QMessageBox::StandardButtons buttons, QMessageBox::Icon) {
         asked.push_back(text);
         if (onAsk)
             onAsk(text);
@@ -42,7 +48,9 @@ Rig::Rig()
             if (buttons.testFlag(button))
                 return button;
         return QMessageBox::Cancel;
-    });
+    };
+    files->SetQuestionBox(answer);
+    commands->SetQuestionBox(answer);
     refills = 0;
 }
 

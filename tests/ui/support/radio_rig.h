@@ -6,6 +6,7 @@
 #include "e2e/support/sim_process.h"
 #include "files/data_document.h"
 #include "platform/settings_store.h"
+#include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/radio_commands.h"
 
@@ -36,8 +37,9 @@ struct ShippedApp {
     AppState app;
 };
 
-// The main window with its radio commands on new data, every box answered from `answers`
-// (then OK, Yes or Cancel, whichever the box has first).
+// The main window with its file and radio commands on new data, every box answered from
+// `answers` (then OK, Yes or Cancel, whichever the box has first); a Save box saves into the
+// rig's folder.
 struct Rig : ShippedApp {
     using Button = QMessageBox::StandardButton;
 
@@ -47,6 +49,8 @@ struct Rig : ShippedApp {
     std::filesystem::path MySetup() const;
     std::filesystem::path InitFolder() const;
     void Connect(const SimProcess& sim) { app.comDevice = sim.DevicePath(); }
+    // Changes a setting, so the data differs from its saved copy.
+    void Modify() { codeplug.settings.option.Option1705 = 7; }
 
     QTemporaryDir folder;
     SettingsStore settings;
@@ -54,11 +58,11 @@ struct Rig : ShippedApp {
     Codeplug codeplug;
     DataDocument document;
     RecordingSink messages;
+    FileCommands* files = nullptr;
     RadioCommands* commands = nullptr;
 
-    bool modified = false;
-    int saves = 0;
-    int refills = 0;
+    int saves = 0;   // Save boxes answered
+    int refills = 0; // grid refills the window asked for
     int embeddedShown = 0;
     std::vector<QString> asked;
     std::deque<Button> answers;

@@ -18,7 +18,7 @@ std::vector<Picture> FunctionEditorPictures() {
          }},
         {"model",
          [](const Scene& s, QWidget*&) -> Window {
-             return std::make_unique<FrmModel>(s.data.context, s.paths.InitFolder(), [] {});
+             return std::make_unique<FrmModel>(s.data.context, s.paths.InitFolder());
          }},
     };
 }

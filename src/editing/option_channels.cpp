@@ -1,4 +1,4 @@
-#include "ui/editors/frm_option_channels.h"
+#include "editing/option_channels.h"
 
 namespace krv {
 

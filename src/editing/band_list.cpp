@@ -1,4 +1,4 @@
-#include "ui/editors/frm_model_bands.h"
+#include "editing/band_list.h"
 
 #include "files/band_profiles.h"
 

@@ -1,7 +1,8 @@
-#include "ui/editors/frm_ch_edit_lists.h"
+#include "editing/channel_lists.h"
 
 #include "codeplug/tones.h"
 
+#include <algorithm>
 #include <string>
 
 namespace krv {
@@ -22,6 +23,10 @@ TextList CodesInUse(const auto& codes) {
 
 } // namespace
 
+bool IsRepeaterChannel(int number) {
+    return number >= kFirstRepeaterChannel && number <= kLastRepeaterChannel;
+}
+
 const TextList& RepeaterFrequencies() {
     static const TextList list = {"462.550", "462.575", "462.600", "462.625", "462.650", "462.675",
                                   "462.700", "462.725", "467.550", "467.575", "467.600", "467.625",
@@ -41,6 +46,17 @@ const TextList& BandwidthChoices() {
 
 TextList ToneKindList(const AppState& app) {
     return {app.texts.GetLanguageText(2436), "CTCSS", "DCS"};
+}
+
+int ToneKindOf(std::string_view toneCode) {
+    const std::string_view prefix = toneCode.substr(0, 2);
+    if (prefix == "FF")
+        return kToneKindOff;
+    if (prefix == "01")
+        return kToneKindCtcss;
+    if (prefix == "02")
+        return kToneKindDcs;
+    return -1;
 }
 
 TextList CtcssValueList(const AppState& app) {
@@ -101,6 +117,23 @@ TextList OffsetDirectionList(const LanguageTexts& texts) {
 
 TextList SignallingList(const LanguageTexts& texts) {
     return {texts.GetLanguageText(1206)};
+}
+
+SquelchModeChoice SquelchModeChoices(int previous, bool governingToneSet, ReverseState reverse,
+                                     bool signalling) {
+    SquelchModeChoice choice{{0}, 0};
+    if (reverse == ReverseState::kGrayed)
+        return choice;
+    if (governingToneSet) {
+        for (int master = 1; master <= (signalling ? 4 : 1); ++master)
+            choice.offered.push_back(master);
+    } else if (signalling) {
+        choice.offered.push_back(2);
+    }
+    const int wanted = reverse == ReverseState::kClear ? 1 : previous;
+    const bool offered = std::ranges::find(choice.offered, wanted) != choice.offered.end();
+    choice.selected = offered ? wanted : 0;
+    return choice;
 }
 
 int SignallingTypeOf(std::string_view signallingText) {

@@ -1,8 +1,8 @@
-#include "ui/main/channel_grid_texts.h"
+#include "editing/channel_texts.h"
 
 #include "codeplug/frequency.h"
-#include "codeplug/number_text.h"
 #include "codeplug/tones.h"
+#include "editing/transmit_frequency.h"
 
 #include <algorithm>
 
@@ -10,22 +10,9 @@ namespace krv {
 
 namespace {
 
-constexpr int kFrequencyDecimals = 5; // 10 Hz steps
-
-enum OffsetDirection { kSimplex = 0, kMinus = 1, kPlus = 2 };
-
 // A stored choice outside the list's range shows as the fallback entry.
 int ChoiceOr(int value, int count, int fallback) {
     return value >= 0 && value < count ? value : fallback;
-}
-
-// Format "#.00000": five decimals, no digit forced before the point.
-std::string FrequencyFormat(long long units) {
-    std::string text = FormatScaled(units, 1, kFrequencyDecimals);
-    const auto zero = text.find("0.");
-    if (zero == 0 || (zero == 1 && text.front() == '-'))
-        text.erase(zero, 1);
-    return text;
 }
 
 // Cut at the first NUL, then without trailing blanks.
@@ -56,34 +43,25 @@ std::string PowerText(const ChannelRecord& channel, const AppState& app) {
     return powers[ChoiceOr(channel.Power, 3, 0)];
 }
 
-std::string SignallingText(const ChannelRecord& channel, const AppState& app) {
-    switch (channel.SignallingType) {
-    case 1:
-        return "DTMF M" + std::to_string(channel.DtmfMemoryIndex + 1);
-    case 2:
-        return "2tone " + std::to_string(channel.TwoToneIndex);
-    case 3:
-        return "5tone " + std::to_string(channel.FiveToneIndex);
-    default:
-        return app.texts.GetLanguageText(1206);
-    }
-}
-
 } // namespace
 
-std::string TransmitFrequencyText(const ChannelRecord& channel, const std::string& receiveText,
-                                  const AppState& app, MessageSink& messages) {
-    const std::string offsetText =
-        DigitsToFrequency(channel.OffsetFrequency.Stripped(), app, messages);
-    const int direction = channel.OffsetDirection;
-    if (offsetText.empty() || (direction != kMinus && direction != kPlus))
-        return receiveText;
-    // A channel without a receive frequency has no transmit frequency either.
-    const auto receive = ScaledValue(receiveText, kFrequencyDecimals);
-    const auto offset = ScaledValue(offsetText, kFrequencyDecimals);
-    if (receiveText.empty() || !receive || !offset)
-        return receiveText;
-    return FrequencyFormat(direction == kMinus ? *receive - *offset : *receive + *offset);
+std::optional<std::string> SignallingCodeText(const ChannelRecord& channel,
+                                              const std::array<std::string_view, 3>& prefixes) {
+    int number = 0;
+    switch (channel.SignallingType) {
+    case 1:
+        number = channel.DtmfMemoryIndex + 1;
+        break;
+    case 2:
+        number = channel.TwoToneIndex;
+        break;
+    case 3:
+        number = channel.FiveToneIndex;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return std::string(prefixes[channel.SignallingType - 1]) + std::to_string(number);
 }
 
 ChannelRowTexts ChannelCellTexts(const ChannelRecord& channel,
@@ -91,7 +69,7 @@ ChannelRowTexts ChannelCellTexts(const ChannelRecord& channel,
                                  MessageSink& messages) {
     ChannelRowTexts texts;
     texts[1] = DigitsToFrequency(channel.RxFrequency.Stripped(), app, messages);
-    texts[2] = TransmitFrequencyText(channel, texts[1], app, messages);
+    texts[2] = ShownTransmitFrequency(channel, texts[1], 0, messages);
     texts[3] = ChannelName(channel);
     texts[4] = StepText(channel, steps);
     texts[5] = BandwidthText(channel);
@@ -99,7 +77,8 @@ ChannelRowTexts ChannelCellTexts(const ChannelRecord& channel,
     texts[7] = PowerText(channel, app);
     texts[8] = ToneCodeToText(channel.RxTone.Raw(), app);
     texts[9] = ToneCodeToText(channel.TxTone.Raw(), app);
-    texts[10] = SignallingText(channel, app);
+    texts[10] = SignallingCodeText(channel, {"DTMF M", "2tone ", "5tone "})
+                    .value_or(app.texts.GetLanguageText(1206));
     return texts;
 }
 

@@ -1,21 +1,21 @@
-#include "ui/editors/channel_storing.h"
+#include "editing/channel_storing.h"
 
 #include "codeplug/frequency.h"
+#include "codeplug/function_settings.h"
 #include "codeplug/list_helpers.h"
 #include "codeplug/number_text.h"
 #include "codeplug/tones.h"
-#include "ui/editors/frm_ch_edit_lists.h"
+#include "editing/channel_lists.h"
+#include "editing/transmit_frequency.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 namespace krv {
 
 namespace {
 
-constexpr int kFrequencyDecimals = 5;
-constexpr int kPttIdCodeLength = 5;
+constexpr std::size_t kPttIdCodeLength = 5;
 
 std::int16_t Position(int listPosition) {
     return static_cast<std::int16_t>(std::max(0, listPosition));
@@ -23,6 +23,29 @@ std::int16_t Position(int listPosition) {
 
 std::int16_t Flag(bool checked) {
     return checked ? 1 : 0;
+}
+
+// A typed receive or transmit frequency on the band's grid: one outside the band (or no number
+// at all) shows OTHER/2001 and becomes the band's limit.
+Frequency CheckedRx(std::string_view text, const ChannelStoreContext& context) {
+    return Frequency::FromText(RxFrequencyText(text, context.app, context.messages))
+        .value_or(Frequency());
+}
+
+Frequency CheckedTx(std::string_view text, const ChannelStoreContext& context) {
+    return Frequency::FromText(TxFrequencyText(text, context.app, context.messages))
+        .value_or(Frequency());
+}
+
+// The offset that remains once the transmit frequency it implies has been checked against the
+// band once more. A simplex channel counts upwards.
+Frequency CheckedOffset(Frequency rx, const ChannelOffset& offset,
+                        const ChannelStoreContext& context) {
+    const bool upward = offset.direction != kTransmitBelow;
+    const Frequency implied = upward ? rx + offset.distance : rx - offset.distance;
+    const Frequency tx = Frequency::FromMegahertz(
+        CheckTxFrequency(implied.Megahertz(), context.app, context.messages));
+    return upward ? tx - rx : rx - tx;
 }
 
 // The tone a kind list and its two value lists name. Without a kind, a record being modified
@@ -38,41 +61,31 @@ void StoreTone(FixedText<4>& tone, int kind, const std::string& ctcssText,
         tone.Assign(kToneOff);
 }
 
-// The direction and offset between the normalised receive and transmit texts.
-void DeriveOffset(ChannelEditFields& fields) {
-    const auto rx = ScaledValue(fields.rxText, kFrequencyDecimals);
-    const auto tx = ScaledValue(fields.txText, kFrequencyDecimals);
-    if (fields.rxText.empty() || fields.txText.empty() || !rx || !tx) {
-        fields.offsetText.clear();
-        return;
-    }
-    fields.offsetDirection = *tx == *rx ? 0 : (*rx > *tx ? 1 : 2);
-    fields.offsetText = FormatScaled(std::llabs(*tx - *rx), 1, kFrequencyDecimals);
+// Both frequencies go through the band checks; the direction and offset follow from them.
+void StoreFrequencies(ChannelRecord& record, int number, const ChannelEditFields& fields,
+                      const ChannelStoreContext& context) {
+    const Frequency rx = CheckedRx(fields.rxText, context);
+    record.RxFrequency.Assign(rx.Digits());
+    std::string_view txText = fields.txText;
+    if (IsRepeaterChannel(number))
+        txText = fields.repeaterText.empty() ? RepeaterFrequencies().front() : fields.repeaterText;
+    const ChannelOffset offset = OffsetBetween(rx, CheckedTx(txText, context));
+    record.OffsetDirection = static_cast<std::int16_t>(offset.direction);
+    record.OffsetFrequency.Assign(CheckedOffset(rx, offset, context).Digits());
 }
 
 // Everything both operations take from the fields.
-void StoreFields(ChannelRecord& record, int number, ChannelEditFields& fields,
+void StoreFields(ChannelRecord& record, int number, const ChannelEditFields& fields,
                  bool keepUnshownTones, const ChannelStoreContext& context) {
     const AppState& app = context.app;
     record.Valid = 1;
     record.StepIndex = Position(fields.stepIndex);
-
-    fields.rxText = RxFrequencyText(fields.rxText, app, context.messages);
-    record.RxFrequency.Assign(FrequencyToDigits(fields.rxText));
+    StoreFrequencies(record, number, fields, context);
 
     std::string name;
     for (const std::string& box : fields.nameBoxes)
         name += box.empty() ? std::string(" ") : box.substr(0, 1);
     record.Name.Assign(name);
-
-    if (number >= kFirstRepeaterChannel && number <= kLastRepeaterChannel)
-        fields.txText =
-            fields.repeaterText.empty() ? RepeaterFrequencies().front() : fields.repeaterText;
-    fields.txText = TxFrequencyText(fields.txText, app, context.messages);
-    DeriveOffset(fields);
-    record.OffsetDirection = Position(fields.offsetDirection);
-    record.OffsetFrequency.Assign(FrequencyToDigits(TxOffsetText(
-        fields.offsetText, fields.rxText, fields.offsetDirection, app, context.messages)));
 
     record.Bandwidth = static_cast<std::int16_t>(fields.bandwidth);
     record.Power = Position(fields.power);
@@ -108,7 +121,7 @@ std::string PadPttIdCode(std::string code) {
     return code;
 }
 
-bool ModifyUFreData(ChannelTable& table, int number, ChannelEditFields& fields,
+bool ModifyUFreData(ChannelTable& table, int number, const ChannelEditFields& fields,
                     const ChannelStoreContext& context) {
     const int index = ChannelIndexOf(table, number);
     if (index < 0) {
@@ -121,7 +134,7 @@ bool ModifyUFreData(ChannelTable& table, int number, ChannelEditFields& fields,
     return true;
 }
 
-bool AddNewUFreData(ChannelTable& table, int number, ChannelEditFields& fields,
+bool AddNewUFreData(ChannelTable& table, int number, const ChannelEditFields& fields,
                     const ChannelStoreContext& context) {
     // Each number occurs once, so only a damaged table can be full; it is left as it is.
     if (table.ChannelCount < 0 || table.ChannelCount >= ChannelTable::kSize)
@@ -138,6 +151,27 @@ bool AddNewUFreData(ChannelTable& table, int number, ChannelEditFields& fields,
     record.PttId = Flag(fields.pttId);
     table.entries[static_cast<std::size_t>(table.ChannelCount++)] = record;
     return true;
+}
+
+ChannelEditResult StoreEditedChannel(Codeplug& codeplug, int number, ChannelEditFields fields,
+                                     const ChannelStoreContext& context) {
+    fields.pttIdCode = PadPttIdCode(std::move(fields.pttIdCode));
+    ChannelTable& table = codeplug.channels;
+    ChannelEditResult result = ChannelEditResult::kStored;
+    if (fields.rxText.empty() || !IsNumeric(fields.rxText)) {
+        if (number == ChannelTable::kVfoChannel) {
+            context.messages.ShowMessage(std::string(kVfoNeedsFrequency));
+            return ChannelEditResult::kVfoNeedsFrequency;
+        }
+        DeleteChannel(table, number);
+        result = ChannelEditResult::kCleared;
+    } else if (FindChannel(table, number)) {
+        ModifyUFreData(table, number, fields, context);
+    } else {
+        AddNewUFreData(table, number, fields, context);
+    }
+    RepairChannelReferences(table, codeplug.settings.scan, codeplug.settings.alert);
+    return result;
 }
 
 } // namespace krv

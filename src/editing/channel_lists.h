@@ -5,6 +5,7 @@
 #include "codeplug/tone_settings.h"
 
 #include <string_view>
+#include <vector>
 
 namespace krv {
 
@@ -14,6 +15,7 @@ namespace krv {
 // the repeater list's.
 inline constexpr int kFirstRepeaterChannel = 8;
 inline constexpr int kLastRepeaterChannel = 14;
+bool IsRepeaterChannel(int number);
 // The repeater list also takes the stored transmit frequency of this channel when showing it.
 inline constexpr int kLastRepeaterShownChannel = 15;
 // Channels up to this one transmit at low power only.
@@ -30,6 +32,9 @@ const TextList& BandwidthChoices();
 
 // The tone kind list: the word for "off", "CTCSS", "DCS".
 enum ToneKindEntry { kToneKindOff = 0, kToneKindCtcss = 1, kToneKindDcs = 2 };
+// The kind of a stored ToneCode by its first two characters ("FF", "01", "02"); -1 for any
+// other code, which the kind list cannot show.
+int ToneKindOf(std::string_view toneCode);
 TextList ToneKindList(const AppState& app);
 // The 38 CTCSS tones and the 104 normal DCS codes as the ToneList shows them ("1--023N").
 TextList CtcssValueList(const AppState& app);
@@ -50,6 +55,19 @@ TextList SquelchMasterList(const LanguageTexts& texts);
 TextList ExtraDisplayList(const LanguageTexts& texts);
 TextList OffsetDirectionList(const LanguageTexts& texts);
 TextList SignallingList(const LanguageTexts& texts);
+
+// The squelch-mode list the editor offers for the tones and signalling chosen: positions in the
+// five-entry master list, in order, and the one selected. `previous` is the master position
+// shown before (0 when none). The governing tone is the transmit tone while reverse is checked,
+// else the receive tone; with reverse in its third state only entry 0 is offered. Reverse
+// clear selects entry 1 where offered; otherwise the previous choice stays where still offered.
+enum class ReverseState { kClear, kChecked, kGrayed };
+struct SquelchModeChoice {
+    std::vector<int> offered;
+    int selected = 0;
+};
+SquelchModeChoice SquelchModeChoices(int previous, bool governingToneSet, ReverseState reverse,
+                                     bool signalling);
 
 // The signalling types the optional signalling list can name by text (1, 2, 3), 0 for any other.
 int SignallingTypeOf(std::string_view signallingText);
