@@ -4,16 +4,11 @@
 #include "app/settings_files.h"
 #include "link/port_names.h"
 #include "ui/common/apply_language.h"
-#include "ui/common/ok_cancel_buttons.h"
+#include "ui/common/one_field_dialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace krv {
 
@@ -21,6 +16,7 @@ namespace {
 
 // The highest port number a port name can carry.
 constexpr int kHighestPort = 255;
+constexpr int kLabelGapTwips = 50;
 
 } // namespace
 
@@ -39,21 +35,10 @@ FrmComSet::FrmComSet(AppState& app, std::filesystem::path mySetupFile, SerialDev
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setMinimumContentsLength(24);
-    label->setBuddy(Combo1);
     connect(Combo1, &QComboBox::activated, this, [this](int index) {
         PortID_ = index < 0 ? 0 : PortNumberOfEntry(entries_[static_cast<std::size_t>(index)]);
     });
-
-    QDialogButtonBox* buttons = SetOkCancelCaptions(*this);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(Combo1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addWidget(buttons);
-    ApplyLanguage(*this, app.texts);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutOneFieldDialog(*this, *label, *Combo1, kLabelGapTwips, app.texts);
 
     FillList();
     if (!app.comDevice.empty()) {

@@ -2,16 +2,18 @@
 
 #include "app/language_choice.h"
 #include "ui/common/apply_language.h"
-#include "ui/common/ok_cancel_buttons.h"
+#include "ui/common/one_field_dialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace krv {
+
+namespace {
+
+constexpr int kLabelGapTwips = 50;
+
+} // namespace
 
 FrmLanguage::FrmLanguage(AppState& app, const ProgramPaths& paths, QWidget* parent)
     : QDialog(parent)
@@ -28,18 +30,7 @@ FrmLanguage::FrmLanguage(AppState& app, const ProgramPaths& paths, QWidget* pare
     Combo1->setCurrentIndex(app.LanguageIndex == 2 ? 1 : 0);
     Combo1->setMinimumContentsLength(16);
     Combo1->setMinimumWidth(200);
-    label->setBuddy(Combo1);
-
-    QDialogButtonBox* buttons = SetOkCancelCaptions(*this);
-
-    auto* row = new QHBoxLayout;
-    row->addWidget(label);
-    row->addWidget(Combo1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addWidget(buttons);
-    ApplyLanguage(*this, app.texts);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutOneFieldDialog(*this, *label, *Combo1, kLabelGapTwips, app.texts);
 }
 
 void FrmLanguage::accept() {

@@ -2,16 +2,11 @@
 
 #include "link/radio_password.h"
 #include "ui/common/apply_language.h"
-#include "ui/common/ok_cancel_buttons.h"
-#include "ui/common/twips.h"
+#include "ui/common/one_field_dialog.h"
 
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QVBoxLayout>
 
 namespace krv {
 
@@ -29,7 +24,6 @@ FrmPassWord::FrmPassWord(const AppState& app, const std::string& current, QWidge
     TextKey(this, 3100);
     auto* label = TextKey(new QLabel(this), 3101);
     label->setObjectName("Label1");
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setEchoMode(QLineEdit::Password);
@@ -39,20 +33,8 @@ FrmPassWord::FrmPassWord(const AppState& app, const std::string& current, QWidge
         QRegularExpression(QString("[\\x{0001}-\\x{00FE}]{0,%1}").arg(kMaxLength)), Text1));
     Text1->setText(QString::fromLatin1(current.data(), static_cast<qsizetype>(current.size())));
     Text1->selectAll();
-    label->setBuddy(Text1);
-
-    QDialogButtonBox* buttons = SetOkCancelCaptions(*this);
-
-    auto* row = new QHBoxLayout;
-    row->setSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
-    row->addWidget(label);
-    row->addWidget(Text1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addWidget(buttons);
-    ApplyLanguage(*this, app.texts);
+    LayOutOneFieldDialog(*this, *label, *Text1, kLabelGapTwips, app.texts);
     Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QString(12, 'M')));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 std::string FrmPassWord::Password() const {
