@@ -2,6 +2,7 @@
 
 #include "codeplug/tones.h"
 #include "editing/option_channels.h"
+#include "editing/power_on_texts.h"
 #include "files/display_text.h"
 #include "ui/common/apply_language.h"
 #include "ui/common/ok_cancel_buttons.h"
@@ -26,20 +27,7 @@ namespace krv {
 namespace {
 
 constexpr int kLabelGapTwips = 30;
-constexpr std::size_t kMessageLength = 7;
 constexpr int kPasswordLength = 6;
-
-TextList Numbers(int first, int last) {
-    TextList list;
-    for (int n = first; n <= last; ++n)
-        list.push_back(std::to_string(n));
-    return list;
-}
-
-TextList Joined(TextList head, const TextList& tail) {
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
-}
 
 // The caption of a control, named after it ("cmbOption1702" gets "lblOption1702").
 QLabel* Label(QWidget* parent, QWidget* control, int key) {
@@ -60,6 +48,13 @@ void ShowPosition(QComboBox& box, int position) {
     box.setCurrentIndex(position >= 0 && position < box.count() ? position : 0);
 }
 
+void ShowEntry(QComboBox& box, const ShownEntry& entry) {
+    if (entry.text.empty())
+        ShowPosition(box, entry.position);
+    else
+        ShowText(box, entry.text);
+}
+
 QString FromRecord(std::string_view bytes) {
     return QString::fromStdString(RecordTextForDisplay(bytes));
 }
@@ -77,24 +72,19 @@ FrmOption::FrmOption(const AppState& app, Codeplug& codeplug, QWidget* parent)
     loaded_ = true;
 }
 
-QComboBox* FrmOption::AddList(const char* name, std::int16_t OptionSettings::*field, ListRule rule,
-                              const TextList& items) {
+QComboBox* FrmOption::AddList(const OptionList& list) {
     auto* box = new QComboBox(this);
-    box->setObjectName(name);
-    for (const std::string& item : items)
+    box->setObjectName(list.name);
+    for (const std::string& item : list.items)
         box->addItem(QString::fromStdString(item));
     InstallEditorKeys(*box);
-    lists_.push_back({box, field, rule});
+    lists_.push_back({box, list});
     connect(box, &QComboBox::activated, this,
-            [this, list = lists_.back()] { OnListChanged(list); });
+            [this, index = lists_.size() - 1] { OnListChanged(lists_[index]); });
     return box;
 }
 
 void FrmOption::BuildControls() {
-    const auto text = [this](int key) { return app_.texts.GetLanguageText(key); };
-    using R = OptionSettings;
-    using enum ListRule;
-
     // Two columns of captioned controls, each caption right-aligned to its control with the gap.
     const auto column = [this] {
         auto* grid = new QGridLayout;
@@ -106,7 +96,7 @@ void FrmOption::BuildControls() {
 
     auto* messageRow = new QHBoxLayout;
     messageRow->setSpacing(2);
-    for (std::size_t k = 1; k <= kMessageLength; ++k) {
+    for (std::size_t k = 1; k <= kPowerOnMessageLength; ++k) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QString("txtMessage%1").arg(k));
         box->setMaxLength(1);
@@ -120,77 +110,50 @@ void FrmOption::BuildControls() {
     left->addWidget(Label(this, messageBoxes_.front(), LanguageKey(1739)), 0, 0, Qt::AlignRight);
     left->addLayout(messageRow, 0, 1, 1, 2);
 
-    QGridLayout* grid = left;
-    int row = 1;
-    const auto place = [&](QWidget* control, int key) {
-        grid->addWidget(Label(this, control, key), row, 0, Qt::AlignRight);
-        grid->addWidget(control, row++, 1);
+    int leftRow = 1;
+    int rightRow = 1;
+    const auto place = [this](QGridLayout& grid, int& row, QWidget* control, int key) {
+        grid.addWidget(Label(this, control, key), row, 0, Qt::AlignRight);
+        grid.addWidget(control, row++, 1);
     };
-    option1702_ = AddList("cmbOption1702", &R::Option1702, kOption1702,
-                          {text(LanguageKey(1751)), text(LanguageKey(1752))});
-    option1796_ = AddList("cmbOption1796", &R::Option1796, kPosition,
-                          {text(LanguageKey(1796)), text(LanguageKey(1797))});
-    QSizePolicy keepPlace = option1796_->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    option1796_->setSizePolicy(keepPlace);
-    left->addWidget(option1796_, row, 2, Qt::AlignLeft);
-    place(option1702_, LanguageKey(1702));
-    channel_ =
-        AddList("cmbOptionChannel", &R::OptionChannel, kChannel,
-                OptionChannelList(codeplug_.channels, codeplug_.settings.option.ExtendedChannels));
-    place(channel_, LanguageKey(1704));
-    place(AddList("cmbOption1705", &R::Option1705, kPosition, Numbers(0, 9)), LanguageKey(1705));
-    place(AddList("cmbOption1710", &R::Option1710, kPosition,
-                  Joined({text(LanguageKey(1755))}, Numbers(1, 5))),
-          LanguageKey(1710));
-    place(AddList("cmbToneBurst", &R::ToneBurst, kPosition,
-                  {"OFF", "1750Hz", "2100Hz", "1000Hz", "1450Hz"}),
-          LanguageKey(1711));
-    TextList delays = {text(LanguageKey(1755))};
-    for (int k = 1; k <= 10; ++k)
-        delays.push_back(QString::number(k / 2.0, 'f', 1).toStdString() + text(LanguageKey(1782)));
-    place(AddList("cmbOption1712", &R::Option1712, kPosition, delays), LanguageKey(1712));
-    place(AddList("cmbOption1713", &R::Option1713, kPosition,
-                  {text(LanguageKey(1755)), "30Min", "60Min", "90Min", "120Min"}),
-          LanguageKey(1713));
-    place(AddList("cmbOption1714", &R::Option1714, kPosition,
-                  {text(LanguageKey(1756)), text(LanguageKey(1755))}),
-          LanguageKey(1714));
-    place(AddList("cmbTailElimination", &R::TailElimination, kPosition,
-                  {text(LanguageKey(1755)), "259.2HZ", "55HZ"}),
-          LanguageKey(1733));
-    place(AddList("cmbWeatherChannel", &R::WeatherChannel, kWeatherChannel, Numbers(1, 10)),
-          LanguageKey(1722));
-    place(AddList("cmbOption1728", &R::Option1728, kPosition, Joined({"Off"}, Numbers(1, 5))),
-          LanguageKey(1728));
-    extendedChannels_ = AddList("cmbExtendedChannels", &R::ExtendedChannels, kExtendedChannels,
-                                {text(LanguageKey(1755)), text(LanguageKey(1756))});
-    place(extendedChannels_, LanguageKey(1724));
-    TextList colours;
-    for (const int key :
-         {LanguageKey(1810), LanguageKey(1811), LanguageKey(1812), LanguageKey(1813),
-          LanguageKey(1814), LanguageKey(1815), LanguageKey(1816)})
-        colours.push_back(text(key));
-    place(AddList("cmbDisplayColor", &R::DisplayColor, kPosition, colours), LanguageKey(1727));
-    left->setRowStretch(row, 1);
+    for (const OptionList& list :
+         FunctionSettingsLists(app_.texts, codeplug_.channels, codeplug_.settings.option)) {
+        QComboBox* box = AddList(list);
+        switch (list.place) {
+        case OptionListPlace::kLeftColumn:
+            place(*left, leftRow, box, LanguageKey(list.captionKey));
+            break;
+        case OptionListPlace::kRightColumn:
+            place(*right, rightRow, box, LanguageKey(list.captionKey));
+            break;
+        case OptionListPlace::kBesideOption1702: {
+            QSizePolicy keepPlace = box->sizePolicy();
+            keepPlace.setRetainSizeWhenHidden(true);
+            box->setSizePolicy(keepPlace);
+            left->addWidget(box, leftRow, 2, Qt::AlignLeft);
+            break;
+        }
+        case OptionListPlace::kHidden:
+            box->hide();
+            Label(this, box, LanguageKey(list.captionKey))->hide();
+            break;
+        }
+    }
+    left->setRowStretch(leftRow, 1);
+    option1702_ = findChild<QComboBox*>("cmbOption1702");
+    option1703_ = findChild<QComboBox*>("cmbOption1703");
+    option1796_ = findChild<QComboBox*>("cmbOption1796");
+    channel_ = findChild<QComboBox*>("cmbOptionChannel");
+    extendedChannels_ = findChild<QComboBox*>("cmbExtendedChannels");
 
-    grid = right;
-    row = 1;
-    place(AddList(
-              "cmbOption1718", &R::Option1718, kPosition,
-              {text(LanguageKey(1755)), text(LanguageKey(3010)), text(LanguageKey(3011)), "55HZ"}),
-          LanguageKey(1718));
-    place(AddList("cmbOption1719", &R::Option1719, kPosition,
-                  {text(LanguageKey(1798)), text(LanguageKey(1799))}),
-          LanguageKey(1719));
-    right->addWidget(BuildCheckBoxes(), row++, 0, 1, 2);
+    right->addWidget(BuildCheckBoxes(), rightRow++, 0, 1, 2);
     password_ = new QLineEdit(this);
     password_->setObjectName("txtPassWord");
     password_->setMaxLength(kPasswordLength);
     InstallCodeBoxKeys(*password_, kDigits);
-    place(password_, LanguageKey(1738));
+    place(*right, rightRow, password_, LanguageKey(1738));
     passwordLabel_ = findChild<QLabel*>("lblPassWord");
-    right->setRowStretch(row, 1);
+    right->setRowStretch(rightRow, 1);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addSpacing(24);
@@ -204,56 +167,19 @@ void FrmOption::BuildControls() {
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Lists the window keeps for settings it does not show; a list of tones that is never used.
-    struct HiddenList {
-        const char* name;
-        std::int16_t OptionSettings::*field;
-        int key;
-        TextList items;
-    };
-    const HiddenList hidden[] = {
-        {"cmbOption1703",
-         &R::Option1703,
-         LanguageKey(1703),
-         {text(LanguageKey(1753)), text(LanguageKey(1754))}},
-        {"cmbOption1707",
-         &R::Option1707,
-         LanguageKey(1707),
-         {text(LanguageKey(1747)), text(LanguageKey(1748)), text(LanguageKey(1749))}},
-        {"cmbOption1709", &R::Option1709, LanguageKey(1709), {"0s", "1s", "2s", "3s", "Always"}},
-        {"cmbOption1716",
-         &R::Option1716,
-         LanguageKey(1716),
-         {text(LanguageKey(1794)), text(LanguageKey(1795))}},
-        {"cmbOptionBusyLock",
-         &R::OptionBusyLock,
-         LanguageKey(1717),
-         {text(LanguageKey(1755)), "Repeater", "Busy"}},
-        {"cmbOption1706", &R::Option1706, LanguageKey(1706), Numbers(0, 25)},
-        {"cmbOption1708",
-         &R::Option1708,
-         LanguageKey(1708),
-         {text(LanguageKey(1790)), text(LanguageKey(1791)), text(LanguageKey(1792))}},
-        {"cmbOption1715",
-         &R::Option1715,
-         LanguageKey(1715),
-         {text(LanguageKey(1755)), text(LanguageKey(1756))}},
-    };
-    for (const HiddenList& entry : hidden) {
-        QComboBox* box = AddList(entry.name, entry.field, kPosition, entry.items);
-        box->hide();
-        Label(this, box, entry.key)->hide();
-    }
-    option1703_ = findChild<QComboBox*>("cmbOption1703");
-    QComboBox* tones = AddList("cmbTone", nullptr, kPosition, ToneList(app_));
+    // A list of tones the window keeps that can never be changed.
+    auto* tones = new QComboBox(this);
+    tones->setObjectName("cmbTone");
+    for (const std::string& tone : ToneList(app_))
+        tones->addItem(QString::fromStdString(tone));
     tones->hide();
     QLabel* toneLabel = Label(this, tones, 0);
     toneLabel->hide();
 
     TextKey(this, 1701);
     ApplyLanguage(*this, app_.texts);
-    toneLabel->setText(
-        QString::fromStdString(text(LanguageKey(1107)) + " " + text(LanguageKey(1112))));
+    toneLabel->setText(QString::fromStdString(app_.texts.GetLanguageText(1107) + " " +
+                                              app_.texts.GetLanguageText(1112)));
 }
 
 QWidget* FrmOption::BuildCheckBoxes() {
@@ -306,27 +232,9 @@ bool FrmOption::IsChecked(const char* name) const {
 }
 
 void FrmOption::ShowRecord() {
-    edit_ = codeplug_.settings.option;
-    if (edit_.Option1702 == 0)
-        edit_.Option1702 = 1;
-    for (const List& list : lists_) {
-        switch (list.rule) {
-        case ListRule::kOption1702:
-            ShowPosition(*list.box, edit_.Option1702 - 1);
-            break;
-        case ListRule::kChannel:
-            ShowText(*list.box, OptionChannelText(edit_.OptionChannel));
-            break;
-        case ListRule::kWeatherChannel:
-            ShowText(*list.box, std::to_string(edit_.WeatherChannel - 1));
-            break;
-        case ListRule::kPosition:
-        case ListRule::kExtendedChannels:
-            if (list.field)
-                ShowPosition(*list.box, edit_.*list.field);
-            break;
-        }
-    }
+    edit_ = OptionEditBufferOf(codeplug_.settings.option);
+    for (const List& list : lists_)
+        ShowEntry(*list.box, ShownOptionEntry(list.list, edit_));
     ShowOption1702Coupling(option1702_->currentIndex() == 1);
 
     SetChecked("chkOption1730", edit_.Option1730);
@@ -337,10 +245,9 @@ void FrmOption::ShowRecord() {
     SetChecked("chkOption1818", edit_.Option1818);
     SetChecked("chkOption1819", edit_.Option1819);
 
-    std::string message = StripFixedText(edit_.PowerOnMessage.Raw());
-    message.resize(kMessageLength, ' ');
-    for (std::size_t k = 0; k < kMessageLength; ++k)
-        messageBoxes_[k]->setText(message[k] == ' ' ? QString() : FromRecord(message.substr(k, 1)));
+    const PowerOnMessageBoxes message = MessageBoxesOf(edit_.PowerOnMessage.Raw());
+    for (std::size_t k = 0; k < kPowerOnMessageLength; ++k)
+        messageBoxes_[k]->setText(FromRecord(message[k]));
 
     SetChecked("chkPassWordEnabled", edit_.PowerOnPasswordEnabled);
     password_->setText(FromRecord(edit_.PowerOnPassword.Raw()));
@@ -369,37 +276,24 @@ void FrmOption::RebuildChannelList() {
         static_cast<std::int16_t>(OptionChannelValue(channel_->currentText().toStdString()));
 }
 
-void FrmOption::OnListChanged(const List& list) {
+void FrmOption::OnListChanged(const List& changed) {
     if (!loaded_)
         return;
-    const auto position = static_cast<std::int16_t>(list.box->currentIndex());
-    const std::string text = list.box->currentText().toStdString();
-    switch (list.rule) {
-    case ListRule::kPosition:
-        if (list.field)
-            edit_.*list.field = position;
-        break;
-    case ListRule::kOption1702: {
-        const bool secondEntry = position == 1;
-        option1703_->setCurrentIndex(secondEntry ? 1 : 0);
-        edit_.Option1703 = secondEntry ? 1 : 0;
-        if (!secondEntry) {
+    const int position = changed.box->currentIndex();
+    edit_.*changed.list.field =
+        StoredOptionValue(changed.list, position, changed.box->currentText().toStdString());
+    switch (changed.list.rule) {
+    case OptionListRule::kOption1702:
+        ApplyOption1702(edit_, position);
+        option1703_->setCurrentIndex(edit_.Option1703);
+        if (position != 1)
             option1796_->setCurrentIndex(0);
-            edit_.Option1796 = 0;
-        }
-        ShowOption1702Coupling(secondEntry);
-        edit_.Option1702 = static_cast<std::int16_t>(position + 1);
+        ShowOption1702Coupling(position == 1);
         break;
-    }
-    case ListRule::kChannel:
-        edit_.OptionChannel = static_cast<std::int16_t>(OptionChannelValue(text));
-        break;
-    case ListRule::kWeatherChannel:
-        edit_.WeatherChannel = static_cast<std::int16_t>(NumberOr(text, -1) + 1);
-        break;
-    case ListRule::kExtendedChannels:
-        edit_.ExtendedChannels = position;
+    case OptionListRule::kExtendedChannels:
         RebuildChannelList();
+        break;
+    default:
         break;
     }
 }
@@ -416,16 +310,12 @@ bool FrmOption::InUChannel1(int number) const {
 
 void FrmOption::OnOk() {
     edit_.PowerOnPasswordEnabled = IsChecked("chkPassWordEnabled") ? 1 : 0;
-    std::string password = DisplayTextForRecord(password_->text().toStdString());
-    if (password.size() < static_cast<std::size_t>(kPasswordLength))
-        password.push_back('\0'); // the radio reads a shorter password up to the NUL
-    edit_.PowerOnPassword.Assign(password);
-    std::string message;
-    for (const QLineEdit* box : messageBoxes_) {
-        const std::string character = DisplayTextForRecord(box->text().toStdString());
-        message.push_back(character.empty() ? ' ' : character.front());
-    }
-    edit_.PowerOnMessage.Assign(message);
+    edit_.PowerOnPassword.Assign(
+        StoredPowerOnPassword(DisplayTextForRecord(password_->text().toStdString())));
+    PowerOnMessageBoxes message;
+    for (std::size_t k = 0; k < kPowerOnMessageLength; ++k)
+        message[k] = DisplayTextForRecord(messageBoxes_[k]->text().toStdString());
+    edit_.PowerOnMessage.Assign(MessageOfBoxes(message));
 
     codeplug_.settings.option = edit_;
     codeplug_.Option1734 = IsChecked("chkOption1734") ? 1 : 0;

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/list_helpers.h"
+#include "editing/function_settings_lists.h"
 
 #include <QDialog>
 
@@ -32,18 +33,13 @@ public:
     const OptionSettings& OptionEditBuffer() const { return edit_; }
 
 private:
-    // What a list does with its position beyond storing it.
-    enum class ListRule { kPosition, kOption1702, kChannel, kWeatherChannel, kExtendedChannels };
-
     struct List {
         QComboBox* box;
-        std::int16_t OptionSettings::*field; // nullptr: shows only
-        ListRule rule;
+        OptionList list;
     };
 
     void BuildControls();
-    QComboBox* AddList(const char* name, std::int16_t OptionSettings::*field, ListRule rule,
-                       const TextList& items);
+    QComboBox* AddList(const OptionList& list);
     QWidget* BuildCheckBoxes();
     void SetChecked(const char* name, int value);
     bool IsChecked(const char* name) const;
