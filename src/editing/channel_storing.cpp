@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <utility>
 
 namespace krv {
 
@@ -17,12 +19,49 @@ namespace {
 
 constexpr std::size_t kPttIdCodeLength = 5;
 
+using F = ChannelEditFields;
+using R = ChannelRecord;
+
+// Lists whose position is the stored value (no selection stores 0), and check boxes.
+template <class Field> using FieldPair = std::pair<Field F::*, std::int16_t R::*>;
+constexpr FieldPair<int> kListPositions[] = {
+    {&F::stepIndex, &R::StepIndex},         {&F::power, &R::Power},
+    {&F::scrambler, &R::Scrambler},         {&F::dtmfPttId, &R::DtmfPttId},
+    {&F::fiveTonePttId, &R::FiveTonePttId}, {&F::busyLock, &R::BusyLock},
+    {&F::squelchMode, &R::SquelchMode},     {&F::dtmfCode, &R::DtmfMemoryIndex},
+};
+constexpr FieldPair<bool> kCheckBoxes[] = {
+    {&F::txInhibit, &R::TxInhibit},   {&F::reverse, &R::Reverse},
+    {&F::talkaround, &R::Talkaround}, {&F::compander, &R::Compander},
+    {&F::scanSkip, &R::ScanSkip},     {&F::pttIdDecode, &R::PttIdDecode},
+};
+// The hidden fields a new channel takes and a modified one keeps.
+constexpr FieldPair<int> kHiddenListPositions[] = {
+    {&F::rxCtcssIndex, &R::RxCtcssIndex},
+    {&F::txCtcssIndex, &R::TxCtcssIndex},
+    {&F::rxDcsIndex, &R::RxDcsIndex},
+    {&F::txDcsIndex, &R::TxDcsIndex},
+};
+constexpr FieldPair<bool> kHiddenCheckBoxes[] = {
+    {&F::rxDcsInverted, &R::RxDcsInverted},
+    {&F::txDcsInverted, &R::TxDcsInverted},
+    {&F::pttId, &R::PttId},
+};
+
 std::int16_t Position(int listPosition) {
     return static_cast<std::int16_t>(std::max(0, listPosition));
 }
 
-std::int16_t Flag(bool checked) {
-    return checked ? 1 : 0;
+void StorePositions(ChannelRecord& record, const ChannelEditFields& fields,
+                    std::span<const FieldPair<int>> pairs) {
+    for (const auto& [field, stored] : pairs)
+        record.*stored = Position(fields.*field);
+}
+
+void StoreChecks(ChannelRecord& record, const ChannelEditFields& fields,
+                 std::span<const FieldPair<bool>> pairs) {
+    for (const auto& [field, stored] : pairs)
+        record.*stored = fields.*field ? 1 : 0;
 }
 
 // A typed receive or transmit frequency on the band's grid: one outside the band (or no number
@@ -79,8 +118,9 @@ void StoreFields(ChannelRecord& record, int number, const ChannelEditFields& fie
                  bool keepUnshownTones, const ChannelStoreContext& context) {
     const AppState& app = context.app;
     record.Valid = 1;
-    record.StepIndex = Position(fields.stepIndex);
     StoreFrequencies(record, number, fields, context);
+    StorePositions(record, fields, kListPositions);
+    StoreChecks(record, fields, kCheckBoxes);
 
     std::string name;
     for (const std::string& box : fields.nameBoxes)
@@ -88,26 +128,13 @@ void StoreFields(ChannelRecord& record, int number, const ChannelEditFields& fie
     record.Name.Assign(name);
 
     record.Bandwidth = static_cast<std::int16_t>(fields.bandwidth);
-    record.Power = Position(fields.power);
     StoreTone(record.RxTone, fields.rxKind, fields.rxCtcssText, fields.rxDcsText, keepUnshownTones,
               app);
     StoreTone(record.TxTone, fields.txKind, fields.txCtcssText, fields.txDcsText, keepUnshownTones,
               app);
-    record.Scrambler = Position(fields.scrambler);
-    record.DtmfPttId = Position(fields.dtmfPttId);
-    record.FiveTonePttId = Position(fields.fiveTonePttId);
-    record.BusyLock = Position(fields.busyLock);
-    record.SquelchMode = Position(fields.squelchMode);
     record.ExtraDisplay =
         static_cast<std::int16_t>(ExtraDisplayValueOf(Position(fields.extraDisplay)));
     record.SignallingType = static_cast<std::int16_t>(SignallingTypeOf(fields.signallingText));
-    record.TxInhibit = Flag(fields.txInhibit);
-    record.Reverse = Flag(fields.reverse);
-    record.Talkaround = Flag(fields.talkaround);
-    record.Compander = Flag(fields.compander);
-    record.ScanSkip = Flag(fields.scanSkip);
-    record.PttIdDecode = Flag(fields.pttIdDecode);
-    record.DtmfMemoryIndex = Position(fields.dtmfCode);
     record.TwoToneIndex = static_cast<std::int16_t>(NumberOr(fields.twoToneCode, 0));
     record.FiveToneIndex = static_cast<std::int16_t>(NumberOr(fields.fiveToneCode, 0));
     record.PttIdCode.Assign(fields.pttIdCode);
@@ -142,13 +169,8 @@ bool AddNewUFreData(ChannelTable& table, int number, const ChannelEditFields& fi
     ChannelRecord record{};
     record.Number = static_cast<std::int16_t>(number);
     StoreFields(record, number, fields, false, context);
-    record.RxDcsInverted = Flag(fields.rxDcsInverted);
-    record.TxDcsInverted = Flag(fields.txDcsInverted);
-    record.RxCtcssIndex = Position(fields.rxCtcssIndex);
-    record.TxCtcssIndex = Position(fields.txCtcssIndex);
-    record.RxDcsIndex = Position(fields.rxDcsIndex);
-    record.TxDcsIndex = Position(fields.txDcsIndex);
-    record.PttId = Flag(fields.pttId);
+    StorePositions(record, fields, kHiddenListPositions);
+    StoreChecks(record, fields, kHiddenCheckBoxes);
     table.entries[static_cast<std::size_t>(table.ChannelCount++)] = record;
     return true;
 }

@@ -12,13 +12,16 @@
 
 namespace krv {
 
-void LayOutOneFieldDialog(QDialog& dialog, QLabel& label, QWidget& field, int gapTwips,
-                          const LanguageTexts& texts) {
-    label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label.setBuddy(&field);
+void LayOutOneFieldDialog(QDialog& dialog, int titleKey, int captionKey, QWidget& field,
+                          int gapTwips, const LanguageTexts& texts) {
+    TextKey(&dialog, titleKey);
+    auto* label = TextKey(new QLabel(&dialog), captionKey);
+    label->setObjectName("Label1");
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setBuddy(&field);
     auto* row = new QHBoxLayout;
     row->setSpacing(TwipsToPixelsX(dialog, gapTwips));
-    row->addWidget(&label);
+    row->addWidget(label);
     row->addWidget(&field, 1);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addLayout(row);

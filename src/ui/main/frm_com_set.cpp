@@ -3,11 +3,9 @@
 #include "app/built_in_messages.h"
 #include "app/settings_files.h"
 #include "link/port_names.h"
-#include "ui/common/apply_language.h"
 #include "ui/common/one_field_dialog.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QTimer>
 
 namespace krv {
@@ -27,9 +25,6 @@ FrmComSet::FrmComSet(AppState& app, std::filesystem::path mySetupFile, SerialDev
     , mySetupFile_(std::move(mySetupFile))
     , devices_(std::move(devices)) {
     setObjectName("FrmComSet");
-    TextKey(this, 1401);
-    auto* label = TextKey(new QLabel(this), 1402);
-    label->setObjectName("Label1");
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
     Combo1->setEditable(true);
@@ -38,7 +33,7 @@ FrmComSet::FrmComSet(AppState& app, std::filesystem::path mySetupFile, SerialDev
     connect(Combo1, &QComboBox::activated, this, [this](int index) {
         PortID_ = index < 0 ? 0 : PortNumberOfEntry(entries_[static_cast<std::size_t>(index)]);
     });
-    LayOutOneFieldDialog(*this, *label, *Combo1, kLabelGapTwips, app.texts);
+    LayOutOneFieldDialog(*this, 1401, 1402, *Combo1, kLabelGapTwips, app.texts);
 
     FillList();
     if (!app.comDevice.empty()) {

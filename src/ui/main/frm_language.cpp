@@ -1,11 +1,9 @@
 #include "ui/main/frm_language.h"
 
 #include "app/language_choice.h"
-#include "ui/common/apply_language.h"
 #include "ui/common/one_field_dialog.h"
 
 #include <QComboBox>
-#include <QLabel>
 
 namespace krv {
 
@@ -20,9 +18,6 @@ FrmLanguage::FrmLanguage(AppState& app, const ProgramPaths& paths, QWidget* pare
     , app_(app)
     , paths_(paths) {
     setObjectName("FrmLanguage");
-    TextKey(this, 1503);
-    auto* label = TextKey(new QLabel(this), 1503);
-    label->setObjectName("Label1");
     Combo1 = new QComboBox(this);
     Combo1->setObjectName("Combo1");
     Combo1->addItem(QString::fromStdString(app.texts.GetLanguageText(1501)));
@@ -30,7 +25,7 @@ FrmLanguage::FrmLanguage(AppState& app, const ProgramPaths& paths, QWidget* pare
     Combo1->setCurrentIndex(app.LanguageIndex == 2 ? 1 : 0);
     Combo1->setMinimumContentsLength(16);
     Combo1->setMinimumWidth(200);
-    LayOutOneFieldDialog(*this, *label, *Combo1, kLabelGapTwips, app.texts);
+    LayOutOneFieldDialog(*this, 1503, 1503, *Combo1, kLabelGapTwips, app.texts);
 }
 
 void FrmLanguage::accept() {

@@ -1,10 +1,8 @@
 #include "ui/main/frm_pass_word.h"
 
 #include "link/radio_password.h"
-#include "ui/common/apply_language.h"
 #include "ui/common/one_field_dialog.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -21,9 +19,6 @@ constexpr int kLabelGapTwips = 50;
 FrmPassWord::FrmPassWord(const AppState& app, const std::string& current, QWidget* parent)
     : QDialog(parent) {
     setObjectName("FrmPassWord");
-    TextKey(this, 3100);
-    auto* label = TextKey(new QLabel(this), 3101);
-    label->setObjectName("Label1");
     Text1 = new QLineEdit(this);
     Text1->setObjectName("Text1");
     Text1->setEchoMode(QLineEdit::Password);
@@ -33,7 +28,7 @@ FrmPassWord::FrmPassWord(const AppState& app, const std::string& current, QWidge
         QRegularExpression(QString("[\\x{0001}-\\x{00FE}]{0,%1}").arg(kMaxLength)), Text1));
     Text1->setText(QString::fromLatin1(current.data(), static_cast<qsizetype>(current.size())));
     Text1->selectAll();
-    LayOutOneFieldDialog(*this, *label, *Text1, kLabelGapTwips, app.texts);
+    LayOutOneFieldDialog(*this, 3100, 3101, *Text1, kLabelGapTwips, app.texts);
     Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QString(12, 'M')));
 }
 
