@@ -72,8 +72,9 @@ done
 "$bin/krv660-radio-sim" --help >/dev/null || fail "installed krv660-radio-sim --help fails"
 
 # The command line makes new data from the installed program folder.
-"$bin/krv660" new -o "$scratch/new.dat" >/dev/null && [ -s "$scratch/new.fre" ] ||
+if ! "$bin/krv660" new -o "$scratch/new.dat" >/dev/null || [ ! -s "$scratch/new.fre" ]; then
     fail "installed krv660 new does not save a data file with its channel file"
+fi
 
 # The window program starts from the install: it saves its port settings in the program folder
 # (the scratch root is writable) and is still running once its splash is over.
@@ -131,11 +132,12 @@ expect_documented() {
     local tags option
     tags=$(awk 'previous == ".TP" { print } { previous = $0 }' "$man_dir/$1" |
         sed 's/\\-/-/g; s/\\f[BIRP]//g; s/"//g')
-    for option in $(sed -E 's/--[a-z-]+=[a-z]+//g' <<<"$2" |
-        grep -oE '(^|[ [,])--?[a-z][a-z-]*' | sed 's/^[ [,]//' | sort -u); do
+    sed -E 's/--[a-z-]+=[a-z]+//g' <<<"$2" | grep -oE '(^|[ [,])--?[a-z][a-z-]*' |
+        sed 's/^[ [,]//' | sort -u >"$scratch/options"
+    while read -r option; do
         grep -qE -- "(^|[^a-z-])$option([^a-z-]|$)" <<<"$tags" ||
             fail "$1 has no entry for $option"
-    done
+    done <"$scratch/options"
 }
 expect_documented krv660-radio-sim.1 "$("$bin/krv660-radio-sim" --help)"
 expect_documented krv660-cps.1 "$("$bin/krv660-cps" --help 2>&1)"
@@ -155,8 +157,10 @@ rules=$root/usr/lib/udev/rules.d/70-krv660-cables.rules
 for cable in 1a86:7523 10c4:ea60 0403:6001 067b:2303; do
     line=$(grep -E "ATTRS\{idVendor\}==\"${cable%:*}\", ATTRS\{idProduct\}==\"${cable#*:}\"" \
         "$rules")
-    grep -q 'TAG+="uaccess"' <<<"$line" && grep -q 'ENV{ID_MM_DEVICE_IGNORE}="1"' <<<"$line" ||
+    if ! grep -q 'TAG+="uaccess"' <<<"$line" ||
+        ! grep -q 'ENV{ID_MM_DEVICE_IGNORE}="1"' <<<"$line"; then
         fail "the udev rule does not give the cable $cable to the user away from ModemManager"
+    fi
 done
 
 # --- Debian package -----------------------------------------------------------------------------
