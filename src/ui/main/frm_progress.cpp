@@ -78,10 +78,6 @@ void FrmProgress::CloseByLink() {
     done(QDialog::Accepted);
 }
 
-void FrmProgress::SetStopRequest(std::function<void()> stopRequest) {
-    stopRequest_ = std::move(stopRequest);
-}
-
 void FrmProgress::reject() {
     if (linkEnded_)
         QDialog::reject();
@@ -100,10 +96,10 @@ void FrmProgress::closeEvent(QCloseEvent* event) {
 
 void FrmProgress::RequestStop() {
     // A second close while the question is open is the same request.
-    if (stopping_ || !stopRequest_)
+    if (stopping_)
         return;
     stopping_ = true;
-    stopRequest_();
+    emit StopRequested();
     stopping_ = false;
 }
 

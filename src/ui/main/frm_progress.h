@@ -5,8 +5,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QLabel;
 class QProgressBar;
 
@@ -26,12 +24,14 @@ public:
     void SetProgressValue(int percent);
     // The link has ended: the window closes without asking.
     void CloseByLink();
-    // Runs when the user asks to close the window while the link runs.
-    void SetStopRequest(std::function<void()> stopRequest);
-
     int Value() const;
 
     void reject() override; // Escape
+
+signals:
+    // The user asks to close the window while the link runs; whoever answers decides whether the
+    // transfer stops. A second request while the first is being answered is the same one.
+    void StopRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -42,7 +42,6 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
-    std::function<void()> stopRequest_;
     bool linkEnded_ = false;
     bool stopping_ = false;
 };

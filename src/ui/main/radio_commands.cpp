@@ -90,7 +90,7 @@ void RadioCommands::ReadRMGDataFromRadio() {
 
 void RadioCommands::RunWithProgress(LinkOperation operation, bool (LinkSession::*start)()) {
     FrmProgress window(context_.app, operation, window_);
-    window.SetStopRequest([this] { AskToStop(); });
+    connect(&window, &FrmProgress::StopRequested, this, &RadioCommands::AskToStop);
     progress_ = &window;
     user_.SetProgressWindow(&window);
     // The link's end closes the window; a connection that ended at once has said why already.
