@@ -7,6 +7,12 @@
 
 namespace krv {
 
+// Marks a literal language key (section OTHER) in a table, so the check of the language files
+// finds it.
+constexpr int LanguageKey(int key) {
+    return key;
+}
+
 // The texts of the active language file ("english.ini" or "chinese.ini"), looked up by section
 // and key. A missing file, section or key gives the empty text; values are trimmed and cut to
 // 255 characters.

@@ -14,11 +14,6 @@ inline constexpr char kTagProperty[] = "Tag";
 // A tooltip's key, kept beside the tooltip so the next translation still finds it.
 inline constexpr char kToolTipKeyProperty[] = "ToolTipKey";
 
-// Marks a literal language key in a design table, so the check of the language files finds it.
-constexpr int LanguageKey(int key) {
-    return key;
-}
-
 // Gives a control, tab page or toolbar action the language key of its caption (for a toolbar
 // button, which shows only its picture: its tooltip). Returns the target for chaining.
 template <class Target> Target* TextKey(Target* target, int key) {
