@@ -72,6 +72,8 @@ private:
     void OnReceiveTextChanged(const QString& text);
     void OnReceiveKindChanged();
     void OnTransmitKindChanged();
+    void ShowValuesOfKind(const QComboBox& kind, QComboBox& ctcss, QComboBox& dcs,
+                          QCheckBox& inverted);
     void OnReverseOrTalkaroundToggled(QCheckBox& box, QCheckBox& other, bool checked);
     void OnPttIdListChanged(QComboBox& changed, QComboBox& other);
     void OnSignallingChanged();

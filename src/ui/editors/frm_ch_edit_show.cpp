@@ -246,29 +246,26 @@ void FrmCHEdit::OnReceiveTextChanged(const QString& text) {
 }
 
 void FrmCHEdit::OnReceiveKindChanged() {
-    cboRxCtcss_->hide();
-    cboRxDcs_->hide();
-    chkRxDcsInverted_->hide();
     RebuildSquelchMode();
-    QComboBox* values = cboRxKind_->currentIndex() == kToneKindCtcss ? cboRxCtcss_
-                        : cboRxKind_->currentIndex() == kToneKindDcs ? cboRxDcs_
-                                                                     : nullptr;
-    if (values) {
-        values->show();
-        values->setCurrentIndex(0);
-    }
+    ShowValuesOfKind(*cboRxKind_, *cboRxCtcss_, *cboRxDcs_, *chkRxDcsInverted_);
 }
 
 void FrmCHEdit::OnTransmitKindChanged() {
     RebuildSquelchMode();
-    if (!filled_)
-        return;
-    cboTxCtcss_->hide();
-    cboTxDcs_->hide();
-    chkTxDcsInverted_->hide();
-    QComboBox* values = cboTxKind_->currentIndex() == kToneKindCtcss ? cboTxCtcss_
-                        : cboTxKind_->currentIndex() == kToneKindDcs ? cboTxDcs_
-                                                                     : nullptr;
+    if (filled_)
+        ShowValuesOfKind(*cboTxKind_, *cboTxCtcss_, *cboTxDcs_, *chkTxDcsInverted_);
+}
+
+// Of one side's value lists only the one of the kind chosen shows, at its first entry; the
+// inverted box goes until a stored code brings it back.
+void FrmCHEdit::ShowValuesOfKind(const QComboBox& kind, QComboBox& ctcss, QComboBox& dcs,
+                                 QCheckBox& inverted) {
+    ctcss.hide();
+    dcs.hide();
+    inverted.hide();
+    QComboBox* values = kind.currentIndex() == kToneKindCtcss ? &ctcss
+                        : kind.currentIndex() == kToneKindDcs ? &dcs
+                                                              : nullptr;
     if (values) {
         values->show();
         values->setCurrentIndex(0);

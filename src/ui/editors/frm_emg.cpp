@@ -4,7 +4,7 @@
 #include "editing/band_list.h"
 #include "files/display_text.h"
 #include "ui/common/apply_language.h"
-#include "ui/common/twips.h"
+#include "ui/common/captioned_column.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -74,8 +74,7 @@ QLineEdit* AddTextBox(QWidget* parent, const char* name) {
 }
 
 QGridLayout* Column(QWidget& window) {
-    auto* column = new QGridLayout;
-    column->setHorizontalSpacing(TwipsToPixelsX(window, kLabelGapTwips));
+    QGridLayout* column = CaptionedColumn(window, kLabelGapTwips);
     column->setColumnStretch(1, 1);
     return column;
 }

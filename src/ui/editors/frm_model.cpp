@@ -5,13 +5,12 @@
 #include "files/band_profiles.h"
 #include "files/new_data.h"
 #include "ui/common/apply_language.h"
+#include "ui/common/captioned_column.h"
 #include "ui/common/ok_cancel_buttons.h"
-#include "ui/common/twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -57,17 +56,9 @@ FrmModel::FrmModel(const DataContext& context, std::filesystem::path initFolder,
     const int position = BandListPosition(context_.app.BandCode);
     bands_->setCurrentIndex(position >= 0 && position < kBandListSize ? position : -1);
 
-    auto* fields = new QGridLayout;
-    fields->setHorizontalSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
-    int row = 0;
-    for (const auto& [list, key] :
-         {std::pair{model, LanguageKey(2301)}, {bands_, LanguageKey(2302)}}) {
-        auto* label = TextKey(new QLabel(this), key);
-        label->setObjectName("lbl" + list->objectName().mid(3));
-        label->setBuddy(list);
-        fields->addWidget(label, row, 0, Qt::AlignRight);
-        fields->addWidget(list, row++, 1);
-    }
+    QGridLayout* fields = CaptionedColumn(*this, kLabelGapTwips);
+    AddCaptionedRow(*fields, 0, *CaptionOf(*this, *model, LanguageKey(2301)), *model);
+    AddCaptionedRow(*fields, 1, *CaptionOf(*this, *bands_, LanguageKey(2302)), *bands_);
 
     QHBoxLayout* buttons = OkCancelRow(*this, [this] { OnOk(); });
 

@@ -5,8 +5,8 @@
 #include "editing/power_on_texts.h"
 #include "files/display_text.h"
 #include "ui/common/apply_language.h"
+#include "ui/common/captioned_column.h"
 #include "ui/common/ok_cancel_buttons.h"
-#include "ui/common/twips.h"
 #include "ui/editors/editor_keys.h"
 
 #include <QCheckBox>
@@ -28,14 +28,6 @@ namespace {
 
 constexpr int kLabelGapTwips = 30;
 constexpr int kPasswordLength = 6;
-
-// The caption of a control, named after it ("cmbOption1702" gets "lblOption1702").
-QLabel* Label(QWidget* parent, QWidget* control, int key) {
-    auto* label = TextKey(new QLabel(parent), key);
-    label->setObjectName("lbl" + control->objectName().mid(3));
-    label->setBuddy(control);
-    return label;
-}
 
 // Selects the entry equal to text; the first entry when none is.
 void ShowText(QComboBox& box, const std::string& text) {
@@ -85,14 +77,8 @@ QComboBox* FrmOption::AddList(const OptionList& list) {
 }
 
 void FrmOption::BuildControls() {
-    // Two columns of captioned controls, each caption right-aligned to its control with the gap.
-    const auto column = [this] {
-        auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
-        return grid;
-    };
-    QGridLayout* left = column();
-    QGridLayout* right = column();
+    QGridLayout* left = CaptionedColumn(*this, kLabelGapTwips);
+    QGridLayout* right = CaptionedColumn(*this, kLabelGapTwips);
 
     auto* messageRow = new QHBoxLayout;
     messageRow->setSpacing(2);
@@ -107,14 +93,14 @@ void FrmOption::BuildControls() {
         messageRow->addWidget(box);
     }
     messageRow->addStretch();
-    left->addWidget(Label(this, messageBoxes_.front(), LanguageKey(1739)), 0, 0, Qt::AlignRight);
+    left->addWidget(CaptionOf(*this, *messageBoxes_.front(), LanguageKey(1739)), 0, 0,
+                    Qt::AlignRight | Qt::AlignVCenter);
     left->addLayout(messageRow, 0, 1, 1, 2);
 
     int leftRow = 1;
     int rightRow = 1;
     const auto place = [this](QGridLayout& grid, int& row, QWidget* control, int key) {
-        grid.addWidget(Label(this, control, key), row, 0, Qt::AlignRight);
-        grid.addWidget(control, row++, 1);
+        AddCaptionedRow(grid, row++, *CaptionOf(*this, *control, key), *control);
     };
     for (const OptionList& list :
          FunctionSettingsLists(app_.texts, codeplug_.channels, codeplug_.settings.option)) {
@@ -135,7 +121,7 @@ void FrmOption::BuildControls() {
         }
         case OptionListPlace::kHidden:
             box->hide();
-            Label(this, box, LanguageKey(list.captionKey))->hide();
+            CaptionOf(*this, *box, LanguageKey(list.captionKey))->hide();
             break;
         }
     }
@@ -173,7 +159,7 @@ void FrmOption::BuildControls() {
     for (const std::string& tone : ToneList(app_))
         tones->addItem(QString::fromStdString(tone));
     tones->hide();
-    QLabel* toneLabel = Label(this, tones, 0);
+    QLabel* toneLabel = CaptionOf(*this, *tones, 0);
     toneLabel->hide();
 
     TextKey(this, 1701);

@@ -1,0 +1,20 @@
+#pragma once
+
+class QGridLayout;
+class QLabel;
+class QWidget;
+
+namespace krv {
+
+// A column of captioned controls: each caption stands right-aligned `gapTwips` left of its
+// control.
+QGridLayout* CaptionedColumn(QWidget& window, int gapTwips);
+
+// The caption of a control, named after it ("cmbBand" gets "lblBand"), which takes the text of
+// language key `key` when the window is translated.
+QLabel* CaptionOf(QWidget& window, QWidget& control, int key);
+
+// Puts a caption and its control on `row` of a captioned column.
+void AddCaptionedRow(QGridLayout& column, int row, QLabel& caption, QWidget& control);
+
+} // namespace krv
