@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace krv {
 
@@ -18,7 +19,7 @@ QDialogButtonBox* SetOkCancelCaptions(QDialog& dialog) {
     return buttons;
 }
 
-QHBoxLayout* OkCancelRow(QDialog& dialog, std::function<void()> onOk) {
+void LayOutAboveOkCancel(QDialog& dialog, QLayout* fields, std::function<void()> onOk) {
     auto* ok = TextKey(new QPushButton(&dialog), 101);
     ok->setObjectName("CommandOK");
     ok->setDefault(true);
@@ -30,7 +31,11 @@ QHBoxLayout* OkCancelRow(QDialog& dialog, std::function<void()> onOk) {
     row->addStretch();
     row->addWidget(ok);
     row->addWidget(cancel);
-    return row;
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(fields);
+    layout->addSpacing(8);
+    layout->addLayout(row);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 } // namespace krv

@@ -4,7 +4,7 @@
 
 class QDialog;
 class QDialogButtonBox;
-class QHBoxLayout;
+class QLayout;
 
 namespace krv {
 
@@ -12,8 +12,9 @@ namespace krv {
 // OTHER/101 and OTHER/102 when the dialog is translated; they accept and reject the dialog.
 QDialogButtonBox* SetOkCancelCaptions(QDialog& dialog);
 
-// The same two buttons as a right-aligned row for dialogs that check their fields first: OK
-// (the default button) runs `onOk`, which accepts the dialog when it is satisfied.
-QHBoxLayout* OkCancelRow(QDialog& dialog, std::function<void()> onOk);
+// The dialog's layout for dialogs that check their fields first: `fields` above a right-aligned
+// row of the same two buttons, the dialog keeping the size its contents need. OK (the default
+// button) runs `onOk`, which accepts the dialog when it is satisfied.
+void LayOutAboveOkCancel(QDialog& dialog, QLayout* fields, std::function<void()> onOk);
 
 } // namespace krv

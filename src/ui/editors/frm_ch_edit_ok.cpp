@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <utility>
+
 namespace krv {
 
 namespace {
@@ -23,7 +25,51 @@ std::string SelectedText(const QComboBox& list) {
 } // namespace
 
 ChannelEditFields FrmCHEdit::Fields() const {
+    using E = FrmCHEdit;
+    using F = ChannelEditFields;
+    // Lists whose position is the field (-1 without a selection), lists whose selected text
+    // is, and check boxes.
+    const std::pair<QComboBox * E::*, int F::*> positions[] = {
+        {&E::cboStep_, &F::stepIndex},
+        {&E::cboPower_, &F::power},
+        {&E::cboRxKind_, &F::rxKind},
+        {&E::cboTxKind_, &F::txKind},
+        {&E::cboRxCtcss_, &F::rxCtcssIndex},
+        {&E::cboRxDcs_, &F::rxDcsIndex},
+        {&E::cboTxCtcss_, &F::txCtcssIndex},
+        {&E::cboTxDcs_, &F::txDcsIndex},
+        {&E::cboScrambler_, &F::scrambler},
+        {&E::cboDtmfPttId_, &F::dtmfPttId},
+        {&E::cboFiveTonePttId_, &F::fiveTonePttId},
+        {&E::cboBusyLock_, &F::busyLock},
+        {&E::cboExtraDisplay_, &F::extraDisplay},
+        {&E::cboDtmfCode_, &F::dtmfCode},
+    };
+    const std::pair<QComboBox * E::*, std::string F::*> texts[] = {
+        {&E::cboRxCtcss_, &F::rxCtcssText},       {&E::cboRxDcs_, &F::rxDcsText},
+        {&E::cboTxCtcss_, &F::txCtcssText},       {&E::cboTxDcs_, &F::txDcsText},
+        {&E::cboSignalling_, &F::signallingText}, {&E::cboTwoToneCode_, &F::twoToneCode},
+        {&E::cboFiveToneCode_, &F::fiveToneCode},
+    };
+    const std::pair<QCheckBox * E::*, bool F::*> checks[] = {
+        {&E::chkTxInhibit_, &F::txInhibit},
+        {&E::chkReverse_, &F::reverse},
+        {&E::chkTalkaround_, &F::talkaround},
+        {&E::chkCompander_, &F::compander},
+        {&E::chkScanSkip_, &F::scanSkip},
+        {&E::chkPttIdDecode_, &F::pttIdDecode},
+        {&E::chkRxDcsInverted_, &F::rxDcsInverted},
+        {&E::chkTxDcsInverted_, &F::txDcsInverted},
+        {&E::chkPttId_, &F::pttId},
+    };
+
     ChannelEditFields fields;
+    for (const auto& [list, field] : positions)
+        fields.*field = (this->*list)->currentIndex();
+    for (const auto& [list, field] : texts)
+        fields.*field = SelectedText(*(this->*list));
+    for (const auto& [box, field] : checks)
+        fields.*field = (this->*box)->isChecked();
     fields.rxText = TextOf(*txtRxFreq_);
     fields.txText = TextOf(*txtTxFreq_);
     fields.repeaterText = cboTxRepeater_->currentIndex() >= 0
@@ -31,41 +77,11 @@ ChannelEditFields FrmCHEdit::Fields() const {
                               : std::string();
     for (std::size_t k = 0; k < txtName_.size(); ++k)
         fields.nameBoxes[k] = txtName_[k]->text().toLatin1().toStdString();
-    fields.stepIndex = cboStep_->currentIndex();
     fields.bandwidth = cboBandwidth_->currentIndex() >= 0 ? cboBandwidth_->currentData().toInt()
                                                           : channelEditBuffer_.Bandwidth;
-    fields.power = cboPower_->currentIndex();
-    fields.rxKind = cboRxKind_->currentIndex();
-    fields.txKind = cboTxKind_->currentIndex();
-    fields.rxCtcssText = SelectedText(*cboRxCtcss_);
-    fields.rxDcsText = SelectedText(*cboRxDcs_);
-    fields.txCtcssText = SelectedText(*cboTxCtcss_);
-    fields.txDcsText = SelectedText(*cboTxDcs_);
-    fields.rxCtcssIndex = cboRxCtcss_->currentIndex();
-    fields.rxDcsIndex = cboRxDcs_->currentIndex();
-    fields.txCtcssIndex = cboTxCtcss_->currentIndex();
-    fields.txDcsIndex = cboTxDcs_->currentIndex();
-    fields.scrambler = cboScrambler_->currentIndex();
-    fields.dtmfPttId = cboDtmfPttId_->currentIndex();
-    fields.fiveTonePttId = cboFiveTonePttId_->currentIndex();
-    fields.busyLock = cboBusyLock_->currentIndex();
     fields.squelchMode =
         cboSquelchMode_->currentIndex() >= 0 ? cboSquelchMode_->currentData().toInt() : 0;
-    fields.extraDisplay = cboExtraDisplay_->currentIndex();
-    fields.signallingText = SelectedText(*cboSignalling_);
-    fields.txInhibit = chkTxInhibit_->isChecked();
-    fields.reverse = chkReverse_->isChecked();
-    fields.talkaround = chkTalkaround_->isChecked();
-    fields.compander = chkCompander_->isChecked();
-    fields.scanSkip = chkScanSkip_->isChecked();
-    fields.pttIdDecode = chkPttIdDecode_->isChecked();
-    fields.dtmfCode = cboDtmfCode_->currentIndex();
-    fields.twoToneCode = SelectedText(*cboTwoToneCode_);
-    fields.fiveToneCode = SelectedText(*cboFiveToneCode_);
     fields.pttIdCode = txtPttIdCode_->text().toLatin1().toStdString();
-    fields.rxDcsInverted = chkRxDcsInverted_->isChecked();
-    fields.txDcsInverted = chkTxDcsInverted_->isChecked();
-    fields.pttId = chkPttId_->isChecked();
     return fields;
 }
 

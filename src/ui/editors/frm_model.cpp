@@ -10,10 +10,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <utility>
 
@@ -60,13 +58,7 @@ FrmModel::FrmModel(const DataContext& context, std::filesystem::path initFolder,
     AddCaptionedRow(*fields, 0, *CaptionOf(*this, *model, LanguageKey(2301)), *model);
     AddCaptionedRow(*fields, 1, *CaptionOf(*this, *bands_, LanguageKey(2302)), *bands_);
 
-    QHBoxLayout* buttons = OkCancelRow(*this, [this] { OnOk(); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(fields);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAboveOkCancel(*this, fields, [this] { OnOk(); });
     ApplyLanguage(*this, context_.app.texts);
 }
 

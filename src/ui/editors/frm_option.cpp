@@ -145,13 +145,7 @@ void FrmOption::BuildControls() {
     columns->addSpacing(24);
     columns->addLayout(right);
 
-    QHBoxLayout* buttons = OkCancelRow(*this, [this] { OnOk(); });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutAboveOkCancel(*this, columns, [this] { OnOk(); });
 
     // A list of tones the window keeps that can never be changed.
     auto* tones = new QComboBox(this);
