@@ -58,9 +58,10 @@ TextList SignallingList(const LanguageTexts& texts);
 
 // The squelch-mode list the editor offers for the tones and signalling chosen: positions in the
 // five-entry master list, in order, and the one selected. `previous` is the master position
-// shown before (0 when none). The governing tone is the transmit tone while reverse is checked,
-// else the receive tone; with reverse in its third state only entry 0 is offered. Reverse
-// clear selects entry 1 where offered; otherwise the previous choice stays where still offered.
+// shown before (0 when none); `governingToneSet` tells whether the side that governs (transmit
+// while reverse is checked, else receive) has a tone kind other than "off". With reverse in its
+// third state only entry 0 is offered. Reverse clear selects entry 1; otherwise the previous
+// choice stays; either falls back to entry 0 where the list does not offer it.
 enum class ReverseState { kClear, kChecked, kGrayed };
 struct SquelchModeChoice {
     std::vector<int> offered;
