@@ -14,9 +14,10 @@ constexpr double kUnitsPerMegahertz = 100000.0;
 } // namespace
 
 std::optional<Frequency> Frequency::FromText(std::string_view megahertz) {
-    if (const auto units = ScaledValue(megahertz, kDecimals))
-        return Frequency(*units);
-    return std::nullopt;
+    const auto units = ScaledValue(megahertz, kDecimals);
+    if (!units || *units > kLargest || *units < -kLargest)
+        return std::nullopt;
+    return Frequency(*units);
 }
 
 Frequency Frequency::FromMegahertz(double megahertz) {

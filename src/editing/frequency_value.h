@@ -12,14 +12,16 @@ namespace krv {
 // goes from a box to a record without being written out and read back on the way.
 class Frequency {
 public:
-    static constexpr int kDecimals = 5; // 10 Hz is 0.00001 MHz
+    static constexpr int kDecimals = 5;              // 10 Hz is 0.00001 MHz
+    static constexpr long long kLargest = 999999999; // "999999999", 9999.99999 MHz
 
     constexpr Frequency() = default;
     constexpr explicit Frequency(long long units)
         : units_(units) {}
 
     // A number of MHz as a box or list shows it ("462.5625", "467.725", " 5 "); nothing for a
-    // text that is not a number. Digits beyond 10 Hz are rounded half away from zero.
+    // text that is not a number or whose size nine record digits cannot hold (so that sums of
+    // two frequencies never overflow). Digits beyond 10 Hz are rounded half away from zero.
     static std::optional<Frequency> FromText(std::string_view megahertz);
     // A number of MHz as the band checks compute it, on its shortest decimal form.
     static Frequency FromMegahertz(double megahertz);

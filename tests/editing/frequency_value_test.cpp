@@ -13,10 +13,20 @@ TEST(FrequencyValueTest, ReadsMegahertzTexts) {
         const char* text;
         std::optional<long long> units; // none: not a frequency
     } cases[] = {
-        {"462.5625", 46256250},   {"462.56250", 46256250}, {"467.725", 46772500},
-        {" 5 ", 500000},          {"0.00001", 1},          {"-5.5", -550000},
-        {"", std::nullopt},       {"4.6.2", std::nullopt}, {"abc", std::nullopt},
+        {"462.5625", 46256250},
+        {"462.56250", 46256250},
+        {"467.725", 46772500},
+        {" 5 ", 500000},
+        {"0.00001", 1},
+        {"-5.5", -550000},
+        {"", std::nullopt},
+        {"4.6.2", std::nullopt},
+        {"abc", std::nullopt},
         {"462.562505", 46256251}, // half a unit rounds up
+        {"9999.99999", 999999999},
+        {"10000", std::nullopt},
+        {"-10000", std::nullopt},
+        {"99999999999999999999", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto frequency = Frequency::FromText(c.text);
