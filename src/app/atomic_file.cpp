@@ -166,7 +166,7 @@ std::error_code CompleteCommittedSet(const fs::path& folder, const CommitMark& m
         return error;
     std::error_code error;
     fs::remove(markFile, error);
-    return error ? error : FlushFolder(folder);
+    return error;
 }
 
 bool IsLegacyTemporaryOf(const std::string& name, const std::string& target) {
@@ -257,10 +257,8 @@ std::error_code WriteFilesAtomically(std::span<const PendingFile> files) {
             return error;
         }
     }
-    if (const std::error_code error = FlushFolder(folder)) {
-        undo();
-        return error;
-    }
+    // The mark's folder flush makes the temporaries' names durable too; a single file needs its
+    // name durable only once it is renamed.
     if (marked) {
         std::error_code error = Announce(WriteStep::Commit, markFile);
         if (!error)
@@ -285,10 +283,10 @@ std::error_code WriteFilesAtomically(std::span<const PendingFile> files) {
     if (const std::error_code error = FlushFolder(folder))
         return error;
     if (marked && !Announce(WriteStep::Uncommit, markFile)) {
-        // Every file is in place: a mark that cannot go is removed by the next recovery.
+        // Every file is in place: a mark that cannot go, or comes back after a power loss, is
+        // removed by the next recovery.
         std::error_code ignored;
         fs::remove(markFile, ignored);
-        FlushFolder(folder);
     }
     return {};
 }
