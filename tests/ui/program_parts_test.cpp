@@ -1,0 +1,93 @@
+// The main window as the program puts it together: what the editors' OK does to the window
+// around them.
+
+#include "app/language_choice.h"
+#include "files/new_data.h"
+#include "program_parts.h"
+#include "support/ui_fixture.h"
+#include "ui/main/channel_grid.h"
+#include "ui/main/frm_main.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class ProgramPartsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+    std::unique_ptr<krv::ProgramData> data_;
+    krv::ProgramPaths paths_ = krv::test::ShippedProgramFolder();
+    std::unique_ptr<krv::SettingsStore> settings_;
+    std::unique_ptr<krv::frmMain> window_;
+
+    krv::ChannelGrid& Grid() { return *window_->findChild<krv::ChannelGrid*>("MSFlexGrid1"); }
+
+    void Run(const char* action) {
+        auto* entry = window_->findChild<QAction*>(action);
+        QVERIFY2(entry && entry->isEnabled(), action);
+        entry->trigger();
+    }
+
+    // Answers the next dialog with `fill`, then OK.
+    static void AnswerWithOk(std::function<void(QWidget& dialog)> fill) {
+        krv::test::AnswerNextModal([fill](QWidget& dialog) {
+            fill(dialog);
+            dialog.findChild<QPushButton*>("CommandOK")->click();
+        });
+    }
+
+private slots:
+    void init() {
+        data_ = std::make_unique<krv::ProgramData>();
+        krv::SelectLanguage(data_->app, paths_, 1);
+        krv::NewData(data_->context, paths_.InitFolder());
+        settings_ = std::make_unique<krv::SettingsStore>(
+            krv::SettingsStore::InFile(folder_.filePath("settings.ini")));
+        window_ = std::make_unique<krv::frmMain>(data_->app, paths_, *settings_);
+        krv::InstallMainWindowParts(*window_, *data_, paths_);
+        window_->show();
+    }
+
+    void cleanup() {
+        window_.reset();
+        data_.reset();
+    }
+
+    void okOfTheChannelEditorRedrawsTheChannelsRow() {
+        Grid().SetCurrentCell(12, 1);
+        QCOMPARE(Grid().CellText(12, 1), QString());
+        AnswerWithOk(
+            [](QWidget& editor) { editor.findChild<QLineEdit*>("txtRxFreq")->setText("462.6"); });
+        Run("mnuEditCH");
+        QCOMPARE(Grid().CellText(12, 1), QString("462.60000"));
+        QCOMPARE(Grid().CellText(12, 2), QString("462.55000")); // the first repeater frequency
+    }
+
+    void okOfTheFunctionSettingsRefillsTheGrid() {
+        krv::ChannelTable& table = data_->codeplug.channels;
+        krv::ChannelRecord channel = krv::NewChannelRecord(25);
+        channel.Valid = 1;
+        channel.RxFrequency.Assign("046256250");
+        table.entries[static_cast<std::size_t>(table.ChannelCount++)] = channel;
+        data_->codeplug.settings.option.ExtendedChannels = 0;
+        window_->ShowListByData();
+        QCOMPARE(Grid().RowHeightTwips(25), 0);
+
+        AnswerWithOk([](QWidget& settings) {
+            auto* channels = settings.findChild<QComboBox*>("cmbExtendedChannels");
+            channels->setCurrentIndex(1);
+            emit channels->activated(1);
+        });
+        Run("MnuViewSetMode");
+        QCOMPARE(int(data_->codeplug.settings.option.ExtendedChannels), 1);
+        QCOMPARE(Grid().RowHeightTwips(25), 300);
+        QCOMPARE(Grid().CellText(25, 1), QString("462.56250"));
+    }
+};
+
+QTEST_MAIN(ProgramPartsTest)
+#include "program_parts_test.moc"
