@@ -2,7 +2,7 @@
 // and the radio's identity, and the port itself.
 
 #include "e2e/cli_test_support.h"
-#include "link/posix_serial_port.h"
+#include "platform/posix/posix_serial_port.h"
 
 #include <gtest/gtest.h>
 

@@ -337,13 +337,13 @@ private slots:
         QTest::addColumn<int>("operation");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("label");
-        QTest::newRow("read") << 1 << int(krv::kOperationRead) << "Read data from radio"
+        QTest::newRow("read") << 1 << int(krv::LinkOperation::Read) << "Read data from radio"
                               << "Completion percentage:";
-        QTest::newRow("write") << 1 << int(krv::kOperationWrite) << "Write data to radio"
+        QTest::newRow("write") << 1 << int(krv::LinkOperation::Write) << "Write data to radio"
                                << "Completion percentage:";
-        QTest::newRow("Chinese read") << 2 << int(krv::kOperationRead) << "从对讲机读取数据"
+        QTest::newRow("Chinese read") << 2 << int(krv::LinkOperation::Read) << "从对讲机读取数据"
                                       << "完成进度:";
-        QTest::newRow("Chinese write") << 2 << int(krv::kOperationWrite) << "向对讲机写入数据"
+        QTest::newRow("Chinese write") << 2 << int(krv::LinkOperation::Write) << "向对讲机写入数据"
                                        << "完成进度:";
     }
     void progressWindowShowsTheOperationAndPercentage() {
@@ -389,7 +389,7 @@ private slots:
         for (const auto& [language, suffix] : {std::pair{1, "en"}, std::pair{2, "zh"}}) {
             ShippedApp shipped(static_cast<std::int16_t>(language));
             shipped.app.ComPortNumber = 33;
-            krv::FrmProgress progress(shipped.app, krv::kOperationRead);
+            krv::FrmProgress progress(shipped.app, krv::LinkOperation::Read);
             progress.SetProgressValue(42);
             krv::FrmComSet ports(shipped.app, scratch.filePath("mysetup.ini").toStdString(), [] {
                 return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"};

@@ -21,8 +21,8 @@ constexpr StopQuestion kStopWrite{
     "Stop writing the radio?\r\nThe radio keeps only the part written so far.",
     "停止写入对讲机？\r\n对讲机只保留已写入的部分。"};
 
-QString StopQuestionText(std::int32_t operation, std::int16_t LanguageIndex) {
-    const StopQuestion& question = operation == kOperationWrite ? kStopWrite : kStopRead;
+QString StopQuestionText(LinkOperation operation, std::int16_t LanguageIndex) {
+    const StopQuestion& question = operation == LinkOperation::Write ? kStopWrite : kStopRead;
     return QString::fromUtf8(LanguageIndex == 2 ? question.chinese : question.english);
 }
 
@@ -36,18 +36,17 @@ RadioCommands::RadioCommands(QWidget* window, const DataContext& context, RadioC
     , devices_(SystemSerialDevices)
     , user_(context.app, window)
     , data_(context)
-    , engine_(context.app, context.codeplug, port_, timer_, user_, data_)
-    , session_(engine_, context.app, user_, data_) {
+    , engine_(context.app, context.codeplug.image, port_, timer_, user_, data_)
+    , session_(engine_, user_, data_) {
     user_.SetOptionFlagsHook([this] {
         if (hooks_.OptionFlagsChanged)
             hooks_.OptionFlagsChanged();
     });
-    user_.SetFinishedHook(
-        [this](LinkOperation operation, bool success) { OnFinished(operation, success); });
+    user_.SetFinishedHook([this](const LinkResult& result) { OnFinished(result); });
 }
 
 RadioCommands::~RadioCommands() {
-    engine_.CancelLink(); // the window is going: no message for a connection cut short
+    engine_.Cancel(); // the window is going: no message for a connection cut short
 }
 
 void RadioCommands::SetQuestionBox(QuestionBox questionBox) {
@@ -74,13 +73,13 @@ void RadioCommands::Read() {
         if (answer == QMessageBox::Yes && hooks_.SaveData)
             hooks_.SaveData();
     }
-    RunWithProgress(kOperationRead, &LinkSession::Read);
+    RunWithProgress(LinkOperation::Read, &LinkSession::Read);
 }
 
 void RadioCommands::Write() {
     if (engine_.Busy())
         return;
-    RunWithProgress(kOperationWrite, &LinkSession::Write);
+    RunWithProgress(LinkOperation::Write, &LinkSession::Write);
 }
 
 void RadioCommands::ReadRMGDataFromRadio() {
@@ -108,18 +107,18 @@ void RadioCommands::AskToStop() {
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     // The link goes on while the question is open and may have ended meanwhile.
     if (answer == QMessageBox::Yes && engine_.Busy())
-        engine_.FinishLink(false); // closes the port and reports the operation's failure
+        engine_.Stop(); // closes the port and reports the operation's failure
 }
 
-void RadioCommands::OnFinished(LinkOperation operation, bool success) {
-    if (!success)
+void RadioCommands::OnFinished(const LinkResult& result) {
+    if (!result.Succeeded())
         return;
-    if (operation == kOperationRead) {
+    if (result.operation == LinkOperation::Read) {
         if (hooks_.ShowListByData)
             hooks_.ShowListByData();
         if (hooks_.OptionFlagsChanged)
             hooks_.OptionFlagsChanged();
-    } else if (operation == kOperationMessageRead && hooks_.OpenEmbeddedInfo) {
+    } else if (result.operation == LinkOperation::MessageRead && hooks_.OpenEmbeddedInfo) {
         hooks_.OpenEmbeddedInfo();
     }
 }

@@ -66,7 +66,7 @@ private:
     void RunWithProgress(LinkOperation operation, bool (LinkSession::*start)());
     // The user closed the progress window: stop the transfer when they confirm.
     void AskToStop();
-    void OnFinished(LinkOperation operation, bool success);
+    void OnFinished(const LinkResult& result);
 
     QWidget* window_;
     DataContext context_;
