@@ -99,6 +99,8 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
              o.faults.seed = Number<std::uint64_t>(n, v, 0, UINT64_MAX);
              o.line.splitSeed = o.faults.seed;
          }},
+        {"--lose-frame",
+         [](SimOptions& o, auto& n, auto& v) { o.faults.lost = Probability(n, v); }},
         {"--drop-reply",
          [](SimOptions& o, auto& n, auto& v) { o.faults.noReply = Probability(n, v); }},
         {"--bad-checksum",
@@ -197,7 +199,8 @@ Line:
 
 Faults (probabilities from 0 to 1, drawn per received frame from --seed):
   --seed N               seed of the fault generator (default 1)
-  --drop-reply P         no reply
+  --lose-frame P         the program's frame never reaches the radio (spoilt on the line)
+  --drop-reply P         the radio takes the frame but does not answer
   --bad-checksum P       a data frame reply with a wrong checksum
   --leading-garbage P    one stray byte ahead of the reply
   --trailing-garbage P   one stray byte after the reply
@@ -205,8 +208,8 @@ Faults (probabilities from 0 to 1, drawn per received frame from --seed):
   --late-reply P         the reply comes 450 ms late, after the program's 300 ms
   --duplicate-reply P    the reply goes out twice, back to back
   --fault SPEC           a named fault, repeatable: KIND[=MS]@TARGET[:ADDRESS][*COUNT] with KIND
-                         no-reply, bad-checksum, refuse, late (=MS, default 350), duplicate or
-                         garbage, TARGET wakeup, factory-wakeup, ident, read, data or end; for
+                         lost, no-reply, bad-checksum, refuse, forget (acknowledged, not stored),
+                         late (=MS, default 350), duplicate or garbage, TARGET wakeup, factory-wakeup, ident, read, data or end; for
                          example no-reply@read:0x0040 (the password block), refuse@data:0x0800
   --silent-after N       answer N frames, then nothing more
   --close-after N        answer N frames, then hang up the line and exit

@@ -12,10 +12,12 @@ struct KindName {
     NamedFault::Kind kind;
     std::string_view name;
 };
-constexpr std::array<KindName, 6> kKindNames{{
+constexpr std::array<KindName, 8> kKindNames{{
+    {NamedFault::Kind::Lost, "lost"},
     {NamedFault::Kind::NoReply, "no-reply"},
     {NamedFault::Kind::BadChecksum, "bad-checksum"},
     {NamedFault::Kind::RefuseWrite, "refuse"},
+    {NamedFault::Kind::ForgetWrite, "forget"},
     {NamedFault::Kind::Late, "late"},
     {NamedFault::Kind::Duplicate, "duplicate"},
     {NamedFault::Kind::Garbage, "garbage"},
@@ -60,6 +62,9 @@ bool Hits(const NamedFault& fault, const ReceivedFrame& frame) {
 
 void Apply(const NamedFault& fault, FaultDecision& decision) {
     switch (fault.kind) {
+    case NamedFault::Kind::Lost:
+        decision.lost = true;
+        break;
     case NamedFault::Kind::NoReply:
         decision.noReply = true;
         break;
@@ -68,6 +73,9 @@ void Apply(const NamedFault& fault, FaultDecision& decision) {
         break;
     case NamedFault::Kind::RefuseWrite:
         decision.refuseWrite = true;
+        break;
+    case NamedFault::Kind::ForgetWrite:
+        decision.forgetWrite = true;
         break;
     case NamedFault::Kind::Late:
         decision.delay = fault.delay;
@@ -170,6 +178,7 @@ std::uint8_t FaultInjector::GarbageByte() {
 
 FaultDecision FaultInjector::Decide(const ReceivedFrame& frame) {
     FaultDecision decision;
+    decision.lost = Chance(random.lost);
     decision.noReply = Chance(random.noReply);
     decision.badChecksum = Chance(random.badChecksum);
     const bool before = Chance(random.garbageBefore);

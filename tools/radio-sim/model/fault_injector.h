@@ -15,9 +15,11 @@ using std::chrono::milliseconds;
 
 // What goes wrong with the radio's answer to one received frame.
 struct FaultDecision {
+    bool lost = false;        // the frame never reaches the radio (spoilt on the line)
     bool noReply = false;     // the radio says nothing
     bool badChecksum = false; // a data frame reply carries a wrong checksum
     bool refuseWrite = false; // a good data frame is answered with 0A and not stored
+    bool forgetWrite = false; // a good data frame is acknowledged but not stored
     bool duplicate = false;   // the reply goes out twice, back to back
     Bytes garbageBefore;      // stray bytes ahead of the reply
     Bytes garbageAfter;       // stray bytes behind it
@@ -37,6 +39,7 @@ public:
 // Faults of a poor line or a misbehaving radio, each with its probability per received frame.
 struct RandomFaults {
     std::uint64_t seed = 1;
+    double lost = 0;
     double noReply = 0;
     double badChecksum = 0;
     double garbageBefore = 0; // one stray byte ahead of the reply
@@ -49,7 +52,16 @@ struct RandomFaults {
 
 // One fault aimed at a step: "no reply to the password block" is {NoReply, ReadRequest, 0x0040}.
 struct NamedFault {
-    enum class Kind { NoReply, BadChecksum, RefuseWrite, Late, Duplicate, Garbage };
+    enum class Kind {
+        Lost,
+        NoReply,
+        BadChecksum,
+        RefuseWrite,
+        ForgetWrite,
+        Late,
+        Duplicate,
+        Garbage
+    };
 
     Kind kind = Kind::NoReply;
     FrameKind target = FrameKind::ReadRequest;
@@ -59,9 +71,10 @@ struct NamedFault {
 };
 
 // Reads "KIND[=MS]@TARGET[:ADDRESS][*COUNT]", for example "no-reply@read:0x0040",
-// "late=350@data:0x0180" or "refuse@data:0x0800*2". KIND is no-reply, bad-checksum, refuse,
-// late, duplicate or garbage; TARGET is wakeup, factory-wakeup, ident, read, data or end. On
-// failure returns nothing and sets `error`.
+// "late=350@data:0x0180" or "refuse@data:0x0800*2". KIND is lost (never reaches the radio),
+// no-reply, bad-checksum, refuse, forget (acknowledged, not stored), late, duplicate or garbage;
+// TARGET is wakeup, factory-wakeup, ident, read, data or end. On failure returns nothing and sets
+// `error`.
 std::optional<NamedFault> ParseNamedFault(const std::string& text, std::string& error);
 std::string DescribeNamedFault(const NamedFault& fault);
 

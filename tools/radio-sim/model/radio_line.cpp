@@ -37,6 +37,8 @@ std::string FaultNote(const FaultDecision& decision, bool refused, const Bytes& 
         return reply.empty() ? note : " no-reply";
     if (refused)
         note += " refuse";
+    if (decision.forgetWrite)
+        note += " forget";
     if (decision.badChecksum && !reply.empty() && reply.front() == kDataMark)
         note += " bad-checksum";
     if (!decision.garbageBefore.empty())
@@ -104,9 +106,16 @@ void RadioLine::HandleFrame(const ReceivedFrame& frame, Clock::time_point arrive
         return;
     }
     const FaultDecision decision = faults.Decide(frame);
+    if (decision.lost) {
+        LogBytes("RX", frame.bytes, " lost");
+        return;
+    }
     const bool refused =
         decision.refuseWrite && frame.kind == FrameKind::DataFrame && radio.Awake();
+    const CodeplugImage before = decision.forgetWrite ? radio.Memory() : CodeplugImage{};
     Bytes reply = refused ? Bytes{kResend} : radio.Answer(frame);
+    if (decision.forgetWrite && frame.kind == FrameKind::DataFrame)
+        radio.Memory() = before; // acknowledged all the same
     // The memory is saved before the END is acknowledged, so a program that sees the
     // acknowledgement finds the file complete.
     if (radio.TakeWriteSessionEnded() && onWriteSessionEnded)
