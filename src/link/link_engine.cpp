@@ -66,7 +66,13 @@ bool LinkEngine::Open(LinkOperation operation) {
 }
 
 void LinkEngine::Start() {
-    if (Writing() && app.FactoryMode)
+    SendNextWakeup();
+}
+
+void LinkEngine::SendNextWakeup() {
+    // A factory write keeps waking the radio for its tuning bytes until they are in, through
+    // every retry and restart: a write that reports success has written them.
+    if (Writing() && app.FactoryMode && !testDataWritten)
         SendFactoryWakeup();
     else
         SendWakeup();
@@ -403,7 +409,7 @@ void LinkEngine::AdvanceLink() {
         SendTestData();
         break;
     case LinkState::AwaitRestartAck:
-        SendWakeup();
+        SendNextWakeup();
         break;
     case LinkState::AwaitEndAck:
         EndConnection();
@@ -739,7 +745,7 @@ void LinkEngine::OnReplyTimeout() {
         pace = LinePace::Unpaced;
     switch (context.State) {
     case LinkState::AwaitWakeupAck:
-        RetryStage(context.WakeupRetries, &LinkEngine::SendWakeup, true);
+        RetryStage(context.WakeupRetries, &LinkEngine::SendNextWakeup, true);
         break;
     case LinkState::AwaitIdentification:
         RetryStage(context.IdentRetries, &LinkEngine::SendIdentRequest, true);

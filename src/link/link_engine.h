@@ -59,6 +59,7 @@ private:
     enum class LinePace { Unknown, Paced, Unpaced };
 
     bool OpenLink();
+    void SendNextWakeup();
     void SendWakeup();
     void SendFactoryWakeup();
     void SendIdentRequest();

@@ -659,6 +659,23 @@ TEST(LinkFactory, WriteSendsTheTuningBytesKeepingTheRadiosOwnAndReadsThemBack) {
     ExpectFinished(rig, LinkOperation::Write, LinkOutcome::Succeeded);
 }
 
+// A write that reports success has put the tuning bytes in: a factory wake-up that goes
+// unanswered is repeated as such, also after the user's Retry.
+TEST(LinkFactory, RetriesKeepTheTuningBytesStep) {
+    for (const char* fault : {"no-reply@factory-wakeup", "no-reply@factory-wakeup*3"}) {
+        SCOPED_TRACE(fault);
+        LinkRig rig(test::PacedLine(), {}, {Fault(fault)});
+        rig.app.FactoryMode = true;
+        rig.user.retryAnswers = {true};
+        rig.data.testData.fill(0x77);
+        rig.Start(LinkOperation::Write);
+        rig.Run();
+        ExpectFinished(rig, LinkOperation::Write, LinkOutcome::Succeeded);
+        EXPECT_EQ(std::count(rig.port.sent.begin(), rig.port.sent.end(), kWakeup), 1);
+        EXPECT_EQ(rig.radio.Memory().bytes[2], 0x77);
+    }
+}
+
 TEST(LinkFactory, TestDataFrameAnsweredWithResendGoesAgain) {
     LinkRig rig;
     rig.app.FactoryMode = true;
