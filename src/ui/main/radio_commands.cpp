@@ -1,9 +1,15 @@
 #include "ui/main/radio_commands.h"
 
+#include "app/ini_file.h"
 #include "platform/port_list_qt.h"
+#include "ui/common/apply_language.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_pass_word.h"
 #include "ui/main/frm_progress.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace krv {
 
@@ -20,6 +26,26 @@ constexpr StopQuestion kStopRead{
 constexpr StopQuestion kStopWrite{
     "Stop writing the radio?\r\nThe radio keeps only the part written so far.",
     "停止写入对讲机？\r\n对讲机只保留已写入的部分。"};
+
+// The read-back setting beside the port choice in "mysetup.ini".
+constexpr char kSetupSection[] = "language";
+constexpr char kVerifyKey[] = "verifyWrite";
+
+bool ReadVerifySetting(const std::filesystem::path& mySetupFile) {
+    IniFile ini;
+    if (!ini.Load(mySetupFile))
+        return true;
+    return ini.Value(kSetupSection, kVerifyKey).value_or("1") != "0";
+}
+
+void WriteVerifySetting(const std::filesystem::path& mySetupFile, bool every) {
+    IniFile ini;
+    ini.Load(mySetupFile); // a missing file is made
+    ini.Set(kSetupSection, kVerifyKey, every ? "1" : "0");
+    std::error_code ignored;
+    std::filesystem::create_directories(mySetupFile.parent_path(), ignored);
+    ini.Save(mySetupFile);
+}
 
 QString StopQuestionText(LinkOperation operation, std::int16_t LanguageIndex) {
     const StopQuestion& question = operation == LinkOperation::Write ? kStopWrite : kStopRead;
@@ -43,6 +69,15 @@ RadioCommands::RadioCommands(QWidget* window, const DataContext& context, RadioC
             hooks_.OptionFlagsChanged();
     });
     user_.SetFinishedHook([this](const LinkResult& result) { OnFinished(result); });
+    verifyEveryWrite_ = hooks_.mySetupFile.empty() || ReadVerifySetting(hooks_.mySetupFile);
+    engine_.SetVerifyEveryWrite(verifyEveryWrite_);
+}
+
+void RadioCommands::SetVerifyEveryWrite(bool every) {
+    verifyEveryWrite_ = every;
+    engine_.SetVerifyEveryWrite(every);
+    if (!hooks_.mySetupFile.empty())
+        WriteVerifySetting(hooks_.mySetupFile, every);
 }
 
 RadioCommands::~RadioCommands() {
@@ -157,6 +192,18 @@ RadioCommands* InstallRadioCommands(frmMain& window, const DataContext& context,
                              [commands] { commands->ReadRMGDataFromRadio(); });
     window.SetCommandHandler(MainCommand::PortSettings, [commands] { commands->PortSettings(); });
     window.SetCommandHandler(MainCommand::RadioPassword, [commands] { commands->EnterPassword(); });
+    // Below the radio commands: whether every write is read back.
+    if (auto* menu = window.menuBar()->findChild<QMenu*>("mnuPro")) {
+        auto* verify = TextKey(new QAction(menu), LanguageKey(1044));
+        verify->setObjectName("MnuProVerify");
+        verify->setText(QString::fromStdString(context.app.texts.GetLanguageText(1044)));
+        verify->setCheckable(true);
+        verify->setChecked(commands->VerifyEveryWrite());
+        menu->addSeparator();
+        menu->addAction(verify);
+        QObject::connect(verify, &QAction::toggled, commands,
+                         [commands](bool on) { commands->SetVerifyEveryWrite(on); });
+    }
     return commands;
 }
 
