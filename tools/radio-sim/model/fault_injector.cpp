@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <cstdio>
 #include <string_view>
 
 namespace krv::sim {
@@ -137,28 +136,6 @@ std::optional<NamedFault> ParseNamedFault(const std::string& text, std::string& 
         return std::nullopt;
     error.clear();
     return fault;
-}
-
-std::string DescribeNamedFault(const NamedFault& fault) {
-    std::string text;
-    for (const KindName& entry : kKindNames) {
-        if (entry.kind == fault.kind)
-            text = entry.name;
-    }
-    if (fault.kind == NamedFault::Kind::Late)
-        text += "=" + std::to_string(fault.delay.count());
-    for (const TargetName& entry : kTargetNames) {
-        if (entry.kind == fault.target)
-            text += "@" + std::string(entry.name);
-    }
-    if (fault.address) {
-        std::array<char, 8> hex{};
-        std::snprintf(hex.data(), hex.size(), ":0x%04X", *fault.address);
-        text += hex.data();
-    }
-    if (fault.count != 1)
-        text += "*" + std::to_string(fault.count);
-    return text;
 }
 
 FaultInjector::FaultInjector(const RandomFaults& random, std::vector<NamedFault> named)

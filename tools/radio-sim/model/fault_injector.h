@@ -76,7 +76,6 @@ struct NamedFault {
 // TARGET is wakeup, factory-wakeup, ident, read, data or end. On failure returns nothing and sets
 // `error`.
 std::optional<NamedFault> ParseNamedFault(const std::string& text, std::string& error);
-std::string DescribeNamedFault(const NamedFault& fault);
 
 // Named faults first, then the seeded random ones. Every frame takes the same number of random
 // draws whatever happens to it, so the same seed and the same frames give the same faults.
