@@ -162,6 +162,8 @@ ExpectedReply LinkEngine::ReplyForState() const {
 }
 
 bool LinkEngine::Transmit(const Bytes& frame, std::size_t threshold) {
+    // The frame before may not have left yet: it must not be cut short.
+    port.Drain();
     // Whatever is still waiting cannot answer this frame: it is dropped. During a write it may
     // be an acknowledge of an earlier frame, which is worth knowing.
     const Bytes stale = port.TakeAllInput();
@@ -169,8 +171,6 @@ bool LinkEngine::Transmit(const Bytes& frame, std::size_t threshold) {
         NoteIrregular();
     replies.Expect(ReplyForState());
     port.SetReceiveThreshold(threshold);
-    // The frame before may not have left yet: it must not be cut short.
-    port.Drain();
     ++framesSent;
     droppedTooSoon = false;
     sentAt = timer.Now();
