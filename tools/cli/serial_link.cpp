@@ -7,12 +7,12 @@ namespace krv {
 SerialLink::SerialLink(AppState& app, Codeplug& codeplug, LinkData& data, TerminalLinkUser& user)
     : user(user)
     , data(data, codeplug)
-    , engine(app, codeplug, port, timer, user, this->data)
-    , session(engine, app, user, this->data) {}
+    , engine(app, codeplug.image, port, timer, user, this->data)
+    , session(engine, user, this->data) {}
 
 bool SerialLink::Run(bool (LinkSession::*command)()) {
     if ((session.*command)() && !RunLinkLoop(port, timer, [this] { return !engine.Busy(); }))
-        engine.FinishLink(false); // nothing left that could move it on
+        engine.Stop(); // nothing left that could move it on
     // The port's own words say more than the failure text alone.
     if (!user.Succeeded() && !port.LastError().empty())
         std::cerr << port.LastError() << '\n';
