@@ -1,7 +1,7 @@
 #include "codeplug/signalling_bytes.h"
 
-#include "codeplug/codec_env.h"
 #include "codeplug/digits.h"
+#include "codeplug/encode_error.h"
 #include "codeplug/image_fields.h"
 #include "codeplug/list_helpers.h"
 

@@ -1,9 +1,10 @@
 #include "factory/channel_sheet.h"
 
-#include "codeplug/channel_record.h"
 #include "codeplug/frequency.h"
 #include "codeplug/number_text.h"
 #include "codeplug/tones.h"
+
+#include <algorithm>
 
 namespace krv {
 
@@ -80,15 +81,17 @@ ChannelSheet::Row ChannelSheetRow(const ChannelRecord& record, const AppState& a
     return row;
 }
 
-void ChannelSheet::AddChannelRow(const ChannelRecord& record) {
-    if ((rows_.size() + 1) * kColumns > kMaxCells)
-        return;
-    rows_.push_back(ChannelSheetRow(record, app_, messages_));
-}
-
-void ChannelSheet::Clear() {
-    rows_.clear();
-    ChangeMarks::Clear();
+ChannelSheet BuildChannelSheet(const ChannelTable& table, const AppState& app,
+                               MessageSink& messages) {
+    ChannelSheet sheet;
+    const int used = std::clamp<int>(table.ChannelCount, 0, ChannelTable::kSize);
+    for (int i = 0; i < used; ++i) {
+        const ChannelRecord& record = table.entries[i];
+        const bool regular = record.Number >= 1 && record.Number <= ChannelTable::kRegularChannels;
+        if (regular && (sheet.rows.size() + 1) * ChannelSheet::kColumns <= ChannelSheet::kMaxCells)
+            sheet.rows.push_back(ChannelSheetRow(record, app, messages));
+    }
+    return sheet;
 }
 
 } // namespace krv

@@ -1,6 +1,6 @@
 #include "codeplug/digits.h"
 
-#include "codeplug/codec_env.h"
+#include "codeplug/encode_error.h"
 
 #include <gtest/gtest.h>
 

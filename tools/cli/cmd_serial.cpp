@@ -40,18 +40,14 @@ const CliCommand kInfoCommand{
     "  it one \"Name: value\" per line.\n",
     RunInfo};
 
-// Runs one command of the link on the session's data; true on success. `received` takes the
-// memory as the radio sent it.
-bool RunOnRadio(CliSession& session, const SerialOptions& options, bool (LinkSession::*command)(),
-                CodeplugImage* received = nullptr) {
+// Runs one command of the link on the session's data; true on success. After a read the
+// session's image holds the memory exactly as the radio sent it.
+bool RunOnRadio(CliSession& session, const SerialOptions& options, bool (LinkSession::*command)()) {
     ApplySerialOptions(options, session.app);
-    LinkDataModel data(session.Context());
+    LinkDataModel data(session.Context(), ReadImage::AsReceived);
     TerminalLinkUser user(std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
     SerialLink link(session.app, session.codeplug, data, user);
-    const bool succeeded = link.Run(command);
-    if (received != nullptr)
-        *received = link.ReceivedImage();
-    return succeeded;
+    return link.Run(command);
 }
 
 int RunRead(CliSession& session, std::span<const std::string> args) {
@@ -59,11 +55,10 @@ int RunRead(CliSession& session, std::span<const std::string> args) {
     const auto options = ParseSerialOptions(kReadCommand, args, {"-o", "--image"}, 0, exitCode);
     if (!options)
         return exitCode;
-    CodeplugImage received;
-    if (!RunOnRadio(session, *options, &LinkSession::Read, &received))
+    if (!RunOnRadio(session, *options, &LinkSession::Read))
         return 1;
     if (const auto imageFile = options->arguments.Option("--image")) {
-        const auto& bytes = received.bytes;
+        const auto& bytes = session.codeplug.image.bytes;
         const std::string_view image(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         if (!WriteFileAtomically(*imageFile, image))
             return CliFailure(kReadCommand.name, "cannot write " + *imageFile);
