@@ -5,16 +5,9 @@
 
 namespace krv {
 
-void WrittenBlocks::Mark(CodecSection section, int start, int length) {
-    constexpr int kMemorySize = kMarkedBlockSize * kMarkedBlockCount;
-    if (start < 0 || length < 0 || start > kMemorySize - length)
-        throw std::out_of_range("written range " + std::to_string(start) + "/" +
-                                std::to_string(length) + " is outside the memory");
-    if (length == 0)
-        return;
-    for (int block = start / kMarkedBlockSize; block <= (start + length - 1) / kMarkedBlockSize;
-         ++block)
-        bySection_[static_cast<std::size_t>(block)].Add(section);
+void WrittenBlocks::ThrowOutside(int start, int length) {
+    throw std::out_of_range("written range " + std::to_string(start) + "/" +
+                            std::to_string(length) + " is outside the memory");
 }
 
 bool WrittenBlocks::WrittenBy(int block, CodecSections sections) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -52,8 +53,17 @@ class WrittenBlocks {
 public:
     // Marks blocks start / 16 .. (start + length - 1) / 16 as written by `section`. A range
     // reaching outside the memory throws std::out_of_range and marks nothing; an empty range
-    // marks nothing.
-    void Mark(CodecSection section, int start, int length);
+    // marks nothing. Inline: the encoders mark every list entry they write.
+    void Mark(CodecSection section, int start, int length) {
+        constexpr int kMemorySize = kMarkedBlockSize * kMarkedBlockCount;
+        if (start < 0 || length < 0 || start > kMemorySize - length)
+            ThrowOutside(start, length);
+        if (length == 0)
+            return;
+        const int last = (start + length - 1) / kMarkedBlockSize;
+        for (int block = start / kMarkedBlockSize; block <= last; ++block)
+            bySection_[static_cast<std::size_t>(block)].Add(section);
+    }
 
     bool WrittenBy(int block, CodecSections sections) const;
     // 1 for every block that one of `sections` wrote.
@@ -62,6 +72,8 @@ public:
     void Clear() { bySection_.fill({}); }
 
 private:
+    [[noreturn]] static void ThrowOutside(int start, int length);
+
     std::array<CodecSections, kMarkedBlockCount> bySection_{};
 };
 

@@ -157,8 +157,7 @@ void DecodeChannel(const CodeplugImage& image, const ChannelPlace& place, R& r) 
 
     r.RxTone = GetTone(image, base + kRxToneByte);
     r.TxTone = GetTone(image, base + kTxToneByte);
-    r.Name.Assign(
-        FixedText<kNameLength>(GetText(image, base + kNameByte, kNameLength, {})).Stripped());
+    r.Name.Assign(StripFixedTextView(GetText(image, base + kNameByte, kNameLength, {})));
     if (place.codeArea >= 0)
         r.PttIdCode.Assign(GetCodeDigits(image, place.codeArea, kCodeLength));
 }

@@ -178,14 +178,15 @@ void SetCommDataByDTMFCommuBook(Codeplug& codeplug) {
         const std::string_view code = entry.Code.StrippedView();
         PutText(image, codeAt, address::kContactBookCodeSize, IsDecimalDigits(code) ? code : "",
                 0x00);
-        image.written.Mark(CodecSection::DtmfContactBook, codeAt, address::kContactBookCodeSize);
 
         // Seven name bytes; the eighth byte of the slot is left alone.
         const int nameAt =
             address::EntryAddress(address::kContactBookNames, address::kContactBookNameSize, k);
         PutText(image, nameAt, address::kContactBookNameSize - 1, entry.Name.StrippedView(), 0x00);
-        image.written.Mark(CodecSection::DtmfContactBook, nameAt, address::kContactBookNameSize);
     }
+    // Every entry's code and name slot counts as written, so both tables do.
+    for (const AddressRange& table : {address::kContactBookCodes, address::kContactBookNames})
+        image.written.Mark(CodecSection::DtmfContactBook, table.start, table.length);
 }
 
 void GetCommDataByDTMFCommuBook(const CodeplugImage& image, Codeplug& codeplug) {
@@ -206,7 +207,7 @@ void GetCommDataByDTMFCommuBook(const CodeplugImage& image, Codeplug& codeplug) 
         const int nameAt =
             address::EntryAddress(address::kContactBookNames, address::kContactBookNameSize, k);
         entry.Name.Assign(
-            StripFixedText(GetText(image, nameAt, address::kContactBookNameSize, {0xFF})));
+            StripFixedTextView(GetText(image, nameAt, address::kContactBookNameSize, {0xFF})));
     }
 }
 

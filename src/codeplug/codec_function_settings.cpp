@@ -181,7 +181,7 @@ void GetCommDataByEmbeddedMessage(const CodeplugImage& image, Codeplug& codeplug
     // Each text runs to its first NUL (the sales area code also to its first 0xFF).
     auto text = [&](auto& field, int address, std::initializer_list<std::uint8_t> stops) {
         using Field = std::remove_cvref_t<decltype(field)>;
-        field.Assign(Field(GetText(image, address, Field::kLength, stops)).Stripped());
+        field.Assign(StripFixedTextView(GetText(image, address, Field::kLength, stops)));
     };
     message.RadioBandCode = image.At(address::kEmbeddedNumber.start);
     text(message.SalesAreaCode, 25, {0x00, 0xFF});

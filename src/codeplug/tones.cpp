@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <climits>
-#include <cstdio>
+#include <optional>
 
 namespace krv {
 
@@ -46,10 +48,26 @@ std::string ToneEntry(int position, const AppState& app) {
     return {};
 }
 
-std::string FourHexDigits(long value) {
+// A code number (never negative) as at least four upper-case hexadecimal digits: 0x107 -> "0107".
+std::string FourHexDigits(int value) {
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04lX", static_cast<unsigned long>(value));
-    return buffer;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, 16).ptr;
+    std::string text(buffer, end);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text.size() < 4 ? std::string(4 - text.size(), '0') + text : text;
+}
+
+// The value of the code's last two characters as a hexadecimal byte, if they are one.
+std::optional<int> HexTail(std::string_view code) {
+    if (code.size() < 2)
+        return std::nullopt;
+    const std::string_view tail = code.substr(code.size() - 2);
+    std::uint8_t value = 0;
+    const auto [end, error] = std::from_chars(tail.data(), tail.data() + 2, value, 16);
+    if (error != std::errc() || end != tail.data() + 2)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -78,13 +96,10 @@ std::string ToneCodeToText(std::string_view code, const AppState& app) {
     if (stripped == kToneOff)
         return ToneEntry(0, app);
     const std::string_view pair = std::string_view(stripped).substr(0, 2);
-    const bool hexTail = stripped.size() >= 2 &&
-                         HexDigitValue(stripped[stripped.size() - 2]) >= 0 &&
-                         HexDigitValue(stripped.back()) >= 0;
-    if (!hexTail)
+    const auto tail = HexTail(stripped);
+    if (!tail)
         return ToneEntry(0, app);
-    const int index =
-        HexDigitValue(stripped[stripped.size() - 2]) * 16 + HexDigitValue(stripped.back());
+    const int index = *tail;
     if (pair == "01")
         return ToneEntry(index + kFirstCtcss, app);
     if (pair == "02")
