@@ -19,14 +19,18 @@
 
 namespace krv::fuzz {
 
-// A folder of this process's own under the system's temporary folder, made on first use and
-// removed when the process ends normally.
+// A folder of this process's own, made on first use and removed when the process ends normally:
+// in memory (/dev/shm) where the system has it, since every save flushes its files to the disk
+// and would otherwise take most of each input's time; else under the system's temporary folder.
 inline const std::filesystem::path& ProcessFolder() {
     struct Folder {
         std::filesystem::path path;
         Folder() {
-            std::string pattern =
-                (std::filesystem::temp_directory_path() / "krv-fuzz-XXXXXX").string();
+            std::error_code error;
+            const std::filesystem::path parent = std::filesystem::is_directory("/dev/shm", error)
+                                                     ? std::filesystem::path("/dev/shm")
+                                                     : std::filesystem::temp_directory_path();
+            std::string pattern = (parent / "krv-fuzz-XXXXXX").string();
             if (!mkdtemp(pattern.data())) {
                 std::perror("mkdtemp");
                 std::abort();

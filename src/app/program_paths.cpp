@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <random>
+#include <string_view>
 #include <system_error>
 
 namespace krv {
@@ -11,14 +11,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The probe file's fixed name: a probe left behind by a kill, or by an earlier version of the
+// program (which put a number after the name), goes with the next start.
+constexpr std::string_view kProbeName = ".krv660-write-test";
+
+void RemoveLeftoverProbes(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->path().filename().string().starts_with(kProbeName)) {
+            std::error_code ignored;
+            fs::remove(entry->path(), ignored);
+        }
+    }
+}
+
 // Whether a file can be created in the folder: the only answer that holds for permission bits,
 // access lists, read-only mounts and a superuser alike.
 bool CanCreateFilesIn(const fs::path& folder) {
     std::error_code error;
     if (!fs::is_directory(folder, error))
         return false;
-    std::random_device random;
-    const fs::path probe = folder / (".krv660-write-test-" + std::to_string(random()));
+    RemoveLeftoverProbes(folder);
+    const fs::path probe = folder / kProbeName;
     const bool created = std::ofstream(probe).good();
     fs::remove(probe, error);
     return created;

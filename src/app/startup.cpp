@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/atomic_file.h"
 #include "app/language_choice.h"
 #include "app/settings_files.h"
 
@@ -61,6 +62,9 @@ StartupResult RunStartup(AppState& app, const ProgramPaths& paths, LocaleAccess&
     RunHook(hooks.showSplash);
     RunHook(hooks.findFactoryMarker);
 
+    // "Setting.ini" is written at the end of a run: a run killed then leaves a temporary behind.
+    const std::filesystem::path settingIni[] = {paths.SettingIni()};
+    RecoverInterruptedWrite(settingIni);
     app.OptionFlags = ReadSettingIni(paths.SettingIni());
     return result;
 }

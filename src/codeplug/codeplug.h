@@ -4,10 +4,12 @@
 #include "codeplug/codeplug_image.h"
 #include "codeplug/dtmf_settings.h"
 #include "codeplug/function_settings.h"
+#include "codeplug/record_fields.h"
 #include "codeplug/tone_settings.h"
 
 #include <array>
 #include <cstdint>
+#include <tuple>
 
 namespace krv {
 
@@ -20,6 +22,14 @@ struct SettingsRecord {
     OptionSettings option;
     ScanSettings scan;
     AlertSettings alert;
+
+    bool operator==(const SettingsRecord&) const = default;
+};
+
+template <> struct RecordFields<SettingsRecord> {
+    using R = SettingsRecord;
+    static constexpr auto kList =
+        std::make_tuple(&R::dtmf, &R::twoTone, &R::fiveTone, &R::option, &R::scan, &R::alert);
 };
 
 // The one in-memory model of the codeplug: every record the editors work on, and the memory

@@ -1,5 +1,6 @@
 #include "files/data_file.h"
 
+#include "app/atomic_file.h"
 #include "app/built_in_messages.h"
 #include "codeplug/list_helpers.h"
 #include "files/companion_paths.h"
@@ -49,6 +50,14 @@ bool ReadChannels(const std::filesystem::path& path, SavedData& saved) {
     return true;
 }
 
+// The files a save of `path` may write, the data file first: the set a recovery looks after.
+std::vector<std::filesystem::path> CompanionSet(const std::filesystem::path& path) {
+    std::vector<std::filesystem::path> files = {path, ChannelFilePath(path)};
+    if (const auto testFile = TestDataFilePath(path))
+        files.push_back(*testFile);
+    return files;
+}
+
 void ReadTestData(const DataContext& context, const std::filesystem::path& path, SavedData& saved) {
     if (!context.app.FactoryMode)
         return;
@@ -71,23 +80,32 @@ std::string ChannelFileBytes(const ChannelTable& channels) {
     return bytes;
 }
 
-bool SaveDataFile(const DataContext& context, const std::filesystem::path& path) {
+std::error_code TrySaveDataFile(const DataContext& context, const std::filesystem::path& path) {
+    const SavedData saved = CurrentSavedData(context);
+    if (const std::error_code error = RecoverInterruptedWrite(CompanionSet(path)))
+        return error;
+    std::vector<PendingFile> files = {{path, DataFileBytes(saved)},
+                                      {ChannelFilePath(path), ChannelFileBytes(saved.channels)}};
+    // In factory mode the tuning bytes belong to the set: a data file never travels with the
+    // tuning bytes of another save.
+    const auto testFile = TestDataFilePath(path);
+    if (context.app.FactoryMode && testFile)
+        files.push_back({*testFile, TestDataFileBytes(saved.testData)});
+    if (const std::error_code error = WriteFilesAtomically(files))
+        return error;
     DataDocument& document = context.document;
-    SavedData saved = CurrentSavedData(context);
-    const PendingFile files[] = {{path, DataFileBytes(saved)},
-                                 {ChannelFilePath(path), ChannelFileBytes(saved.channels)}};
-    if (!WriteFilesTogether(files)) {
-        ShowFileError(context);
-        return false;
-    }
     document.saved = saved;
     document.filePath = path;
     document.untitled = false;
-    // The tuning bytes are a convenience copy beside the data: a failure is not reported.
-    if (context.app.FactoryMode) {
-        if (const auto testFile = TestDataFilePath(path);
-            testFile && SaveTestDataFile(*testFile, saved.testData))
-            document.LastTestDataPath = *testFile;
+    if (context.app.FactoryMode && testFile)
+        document.LastTestDataPath = *testFile;
+    return {};
+}
+
+bool SaveDataFile(const DataContext& context, const std::filesystem::path& path) {
+    if (TrySaveDataFile(context, path)) {
+        ShowFileError(context);
+        return false;
     }
     return true;
 }
@@ -97,9 +115,10 @@ bool SaveDataFile(const DataContext& context) {
 }
 
 bool OpenDataFile(const DataContext& context, const std::filesystem::path& path) {
+    const bool setComplete = !RecoverInterruptedWrite(CompanionSet(path));
     const auto head = ReadFileBytes(path, 7);
     SavedData scratch = context.document.saved;
-    if (!head || !HasModelText(*head) || !ReadDataRecord(path, scratch) ||
+    if (!setComplete || !head || !HasModelText(*head) || !ReadDataRecord(path, scratch) ||
         !ReadChannels(path, scratch)) {
         ShowFileError(context);
         return false;

@@ -15,12 +15,7 @@ inline constexpr std::string_view kModelText = "KRV660";
 struct DataRecord {
     FixedText<7> modelText{kModelText};
     std::int16_t BandCode = 49;
-    DtmfSettings dtmf;
-    TwoToneSettings twoTone;
-    FiveToneSettings fiveTone;
-    OptionSettings option;
-    ScanSettings scan;
-    AlertSettings alert;
+    SettingsRecord settings;
     std::int16_t ChannelCount = 0;
     ContactBook contactBook{};
     std::uint8_t FiveToneExtra = 0;
@@ -33,10 +28,9 @@ struct DataRecord {
 
 template <> struct RecordFields<DataRecord> {
     using R = DataRecord;
-    static constexpr auto kList =
-        std::make_tuple(&R::modelText, &R::BandCode, &R::dtmf, &R::twoTone, &R::fiveTone,
-                        &R::option, &R::scan, &R::alert, &R::ChannelCount, &R::contactBook,
-                        &R::FiveToneExtra, &R::Option1734, &R::Option1735, &R::reserved);
+    static constexpr auto kList = std::make_tuple(
+        &R::modelText, &R::BandCode, &R::settings, &R::ChannelCount, &R::contactBook,
+        &R::FiveToneExtra, &R::Option1734, &R::Option1735, &R::reserved);
 };
 
 inline constexpr std::size_t kDataRecordSize = 8619;

@@ -29,16 +29,18 @@ void NormaliseFiveToneCode(FiveToneCode& code) {
 DataRecord Comparable(DataRecord record) {
     record.modelText.Assign(kModelText);
     record.ChannelCount = 0; // compared with the channel table
-    for (auto& code : record.dtmf.MemoryCodes)
+    DtmfSettings& dtmf = record.settings.dtmf;
+    for (auto& code : dtmf.MemoryCodes)
         NormaliseDtmfCode(code);
-    NormaliseDtmfCode(record.dtmf.BotCode);
-    NormaliseDtmfCode(record.dtmf.EotCode);
-    NormaliseDtmfCode(record.dtmf.KillCode);
-    NormaliseDtmfCode(record.dtmf.StunCode);
-    BlankFrom(record.fiveTone.OwnId, record.fiveTone.OwnIdLength);
-    NormaliseFiveToneCode(record.fiveTone.PttIdBeginCode);
-    NormaliseFiveToneCode(record.fiveTone.PttIdEndCode);
-    for (auto& code : record.fiveTone.Codes)
+    NormaliseDtmfCode(dtmf.BotCode);
+    NormaliseDtmfCode(dtmf.EotCode);
+    NormaliseDtmfCode(dtmf.KillCode);
+    NormaliseDtmfCode(dtmf.StunCode);
+    FiveToneSettings& fiveTone = record.settings.fiveTone;
+    BlankFrom(fiveTone.OwnId, fiveTone.OwnIdLength);
+    NormaliseFiveToneCode(fiveTone.PttIdBeginCode);
+    NormaliseFiveToneCode(fiveTone.PttIdEndCode);
+    for (auto& code : fiveTone.Codes)
         NormaliseFiveToneCode(code);
     return record;
 }

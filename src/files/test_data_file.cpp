@@ -17,9 +17,12 @@ bool LoadTestDataFile(const std::filesystem::path& path, FactoryTestBlock& block
     return true;
 }
 
+std::string TestDataFileBytes(const FactoryTestBlock& block) {
+    return std::string(block.begin(), block.end());
+}
+
 bool SaveTestDataFile(const std::filesystem::path& path, const FactoryTestBlock& block) {
-    const std::string bytes(block.begin(), block.end());
-    return WriteFileAtomically(path, bytes);
+    return WriteFileAtomically(path, TestDataFileBytes(block));
 }
 
 } // namespace krv

@@ -3,6 +3,7 @@
 #include "files/data_record.h"
 
 #include <filesystem>
+#include <string>
 
 namespace krv {
 
@@ -12,6 +13,8 @@ namespace krv {
 // Reads the block from an existing file; a missing or short file, or one that cannot be read,
 // changes nothing and gives false.
 bool LoadTestDataFile(const std::filesystem::path& path, FactoryTestBlock& block);
+// The file's contents for the block.
+std::string TestDataFileBytes(const FactoryTestBlock& block);
 // Replaces the file with the 16 bytes; false when it cannot be written (the old file then
 // stays as it was).
 bool SaveTestDataFile(const std::filesystem::path& path, const FactoryTestBlock& block);

@@ -1,7 +1,12 @@
 #include "app/program_paths.h"
+#include "ordinary_user.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace krv {
 namespace {
@@ -27,30 +32,64 @@ TEST(ProgramPaths, ExecutableFolderHoldingTheLanguageFilesIsTheProgramFolder) {
 
 TEST(ProgramPaths, InstalledProgramReadsShareAndWritesPerUser) {
     test::TempFolder root;
-    root.Write("usr/share/krv660/language/english.ini", "[OTHER]\n");
-    fs::create_directories(root.Path() / "usr/bin");
-    const fs::path share = root.Path() / "usr/share/krv660";
     const fs::path perUser = root.Path() / "home/.config/krv660";
-
-    // An install folder that is not there at all (or not writable) sends settings to the user.
+    // An install folder that is not there at all sends settings to the user.
     const ProgramPaths missing(root.Path() / "opt/bin/krv660-cps", root.Path() / "home/.config");
     EXPECT_EQ(missing.ProgramFolder(), root.Path() / "opt/share/krv660");
     EXPECT_EQ(missing.SettingIni(), perUser / "Setting.ini");
     EXPECT_EQ(missing.MySetupIni(), perUser / "language/mysetup.ini");
 
-    const ProgramPaths writable(root.Path() / "usr/bin/krv660-cps", root.Path() / "home/.config");
-    EXPECT_EQ(writable.ProgramFolder(), share);
-    EXPECT_EQ(writable.SettingIni(), share / "Setting.ini");
+    // Two installed copies, one in a folder everyone may write to, one read-only; the program runs
+    // as an ordinary user, for whom permission bits count.
+    const auto install = [&](const char* prefix, fs::perms perms) {
+        root.Write(fs::path(prefix) / "share/krv660/language/english.ini", "[OTHER]\n");
+        fs::create_directories(root.Path() / prefix / "bin");
+        const fs::path share = root.Path() / prefix / "share/krv660";
+        fs::permissions(share / "language", perms);
+        fs::permissions(share, perms);
+        return share;
+    };
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                               fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    const fs::path writableShare = install("rw", fs::perms::all);
+    const fs::path readOnlyShare = install("ro", readOnly);
+    test::AsOrdinaryUser([&] {
+        const ProgramPaths writable(root.Path() / "rw/bin/krv660-cps",
+                                    root.Path() / "home/.config");
+        EXPECT_EQ(writable.ProgramFolder(), writableShare);
+        EXPECT_EQ(writable.SettingIni(), writableShare / "Setting.ini");
 
-    if (root.PermissionsIgnored())
-        GTEST_SKIP() << "running with permission to write anywhere";
-    fs::permissions(share, fs::perms::owner_read | fs::perms::owner_exec);
-    const ProgramPaths readOnly(root.Path() / "usr/bin/krv660-cps", root.Path() / "home/.config");
-    fs::permissions(share, fs::perms::owner_all);
-    EXPECT_EQ(readOnly.ProgramFolder(), share);
-    EXPECT_EQ(readOnly.LanguageFilePath("language/english.ini"), share / "language/english.ini");
-    EXPECT_EQ(readOnly.SettingIni(), perUser / "Setting.ini");
-    EXPECT_EQ(readOnly.MySetupIni(), perUser / "language/mysetup.ini");
+        const ProgramPaths installed(root.Path() / "ro/bin/krv660-cps",
+                                     root.Path() / "home/.config");
+        EXPECT_EQ(installed.ProgramFolder(), readOnlyShare);
+        EXPECT_EQ(installed.LanguageFilePath("language/english.ini"),
+                  readOnlyShare / "language/english.ini");
+        EXPECT_EQ(installed.SettingIni(), perUser / "Setting.ini");
+        EXPECT_EQ(installed.MySetupIni(), perUser / "language/mysetup.ini");
+    });
+    fs::permissions(readOnlyShare, fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(readOnlyShare / "language", fs::perms::owner_all, fs::perm_options::add);
+}
+
+// The probe that finds out whether the program folder is writable leaves no file behind, and
+// removes the probes a killed start (or an earlier version) left there.
+TEST(ProgramPaths, WritabilityProbesLeaveNothingBehind) {
+    test::TempFolder root;
+    root.Write("bin/language/english.ini", "[OTHER]\n");
+    for (const char* leftover : {"bin/.krv660-write-test", "bin/.krv660-write-test-3141592",
+                                 "bin/language/.krv660-write-test-2718"})
+        root.Write(leftover, "");
+    root.Write("bin/.krv660-other", "keep");
+
+    const ProgramPaths paths(root.Path() / "bin" / "krv660-cps", root.Path() / "config");
+    EXPECT_EQ(paths.SettingsFolder(), root.Path() / "bin");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root.Path()))
+        names.push_back(entry.path().lexically_relative(root.Path()).string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"bin", "bin/.krv660-other", "bin/language",
+                                               "bin/language/english.ini"}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/settings_files.h"
+#include "ordinary_user.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -83,13 +84,15 @@ TEST(MySetup, WriteKeepsOtherLinesAndCreatesMissingFile) {
 
 TEST(MySetup, UnreadableFileIsNotOverwritten) {
     test::TempFolder folder;
-    if (folder.PermissionsIgnored())
-        GTEST_SKIP() << "running with permission to read anything";
-    const auto file = folder.Write("mysetup.ini", "[language]\nIsFirstRun=0\ncomPort=7\nmine=x\n");
+    const std::string text = "[language]\nIsFirstRun=0\ncomPort=7\nmine=x\n";
+    const auto file = folder.Write("mysetup.ini", text);
+    // Unreadable for an ordinary user in a folder anyone may write to: only the guard keeps the
+    // file from being replaced.
     std::filesystem::permissions(file, std::filesystem::perms::owner_write);
-    EXPECT_FALSE(WriteMySetup(file, {false, 3, ""}));
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    test::AsOrdinaryUser([&] { EXPECT_FALSE(WriteMySetup(file, {false, 3, ""})); });
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
-    EXPECT_EQ(folder.Read("mysetup.ini"), "[language]\nIsFirstRun=0\ncomPort=7\nmine=x\n");
+    EXPECT_EQ(folder.Read("mysetup.ini"), text);
 }
 
 } // namespace

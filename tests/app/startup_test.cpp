@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace krv {
 namespace {
 
@@ -178,6 +180,26 @@ TEST(Startup, MissingSettingsGiveDefaultsAndAreCreated) {
 
     RunShutdown(app, program.Paths(), locale);
     EXPECT_EQ(program.folder.Read("Setting.ini"), std::string(8, '\0'));
+}
+
+// A run killed while it wrote its settings leaves temporaries; the next start removes them.
+TEST(Startup, RemovesTheTemporariesOfKilledSettingsWrites) {
+    ProgramFolder program;
+    program.folder.Write("Setting.ini", "\x01\x00\x00\x00\x00\x00\x00\x00"s);
+    for (const char* leftover :
+         {"Setting.ini.krv660-new", "Setting.ini.tmp1234567", "language/mysetup.ini.krv660-new",
+          "language/mysetup.ini.tmp42", ".krv660-write-test-99"})
+        program.folder.Write(leftover, "partial");
+    AppState app;
+    FakeLocale locale('.', "en_US");
+    RunStartup(app, program.Paths(), locale, FakePorts({}));
+    EXPECT_EQ(app.OptionFlags[0], 1);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(program.folder.Path()))
+        names.push_back(entry.path().lexically_relative(program.folder.Path()).string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Setting.ini", "language", "language/chinese.ini",
+                                               "language/english.ini", "language/mysetup.ini"}));
 }
 
 TEST(Startup, RunsTheOtherStepsInTheirPlace) {

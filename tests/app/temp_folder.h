@@ -15,6 +15,11 @@ public:
         std::random_device random;
         path_ = std::filesystem::temp_directory_path() / ("krv-app-" + std::to_string(random()));
         std::filesystem::create_directories(path_);
+        // Open to every user, whatever the umask, for cases run as an ordinary user.
+        using std::filesystem::perms;
+        std::filesystem::permissions(path_, perms::owner_all | perms::group_read |
+                                                perms::group_exec | perms::others_read |
+                                                perms::others_exec);
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -39,16 +44,6 @@ public:
     std::string Read(const std::filesystem::path& relative) const {
         std::ifstream in(path_ / relative, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    // Whether this process reads and writes regardless of permission bits (a superuser does),
-    // so that cases needing an unreadable or read-only file cannot be set up.
-    bool PermissionsIgnored() const {
-        const std::filesystem::path probe = Write(".permission-probe", "x");
-        std::filesystem::permissions(probe, std::filesystem::perms::none);
-        const bool readable = std::ifstream(probe).good();
-        std::filesystem::remove(probe);
-        return readable;
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "data_fixture.h"
 
+#include "app/atomic_file.h"
+#include "app/ordinary_user.h"
 #include "files/band_profiles.h"
 #include "files/companion_paths.h"
 #include "files/data_file.h"
@@ -125,6 +127,42 @@ TEST_F(DataFileTest, RandomRecordsRoundTripByteForByte) {
     EXPECT_EQ(folder.Read("again.fre"), folder.Read("random.fre"));
 }
 
+// The bytes of a data file full of random values, fixed when its sections were checked against
+// the production tools: no change to how the records are held may move a byte.
+TEST_F(DataFileTest, RandomDataKeepsItsFileBytes) {
+    std::mt19937 random(8619);
+    SettingsRecord& settings = codeplug.settings;
+    Randomise(settings.dtmf, random);
+    Randomise(settings.twoTone, random);
+    Randomise(settings.fiveTone, random);
+    Randomise(settings.option, random);
+    Randomise(settings.scan, random);
+    Randomise(settings.alert, random);
+    Randomise(codeplug.contactBook, random);
+    codeplug.FiveToneExtra = 0xA6;
+    codeplug.Option1734 = 0xA7;
+    codeplug.Option1735 = 0xA8;
+    codeplug.reserved = {0xA9, 0xAA};
+    codeplug.channels.ChannelCount = 2;
+    Randomise(codeplug.channels.entries[0], random);
+    Randomise(codeplug.channels.entries[1], random);
+    SetBand(app, 2);
+    ASSERT_TRUE(SaveDataFile(Context(), folder.Path() / "random.dat"));
+
+    // FNV-1a, 64 bits.
+    const auto fingerprint = [](const std::string& bytes) {
+        std::uint64_t hash = 14695981039346656037u;
+        for (const char c : bytes)
+            hash = (hash ^ static_cast<std::uint8_t>(c)) * 1099511628211u;
+        return hash;
+    };
+    const std::string data = folder.Read("random.dat");
+    ASSERT_EQ(data.size(), 8619u);
+    EXPECT_EQ(data.substr(0, 9), std::string("KRV660 \x02\x00", 9));
+    EXPECT_EQ(fingerprint(data), 0x6a11aa3c1eb8b1b8u);
+    EXPECT_EQ(fingerprint(folder.Read("random.fre")), 0xf2d791e62e72a1d6u);
+}
+
 TEST_F(DataFileTest, OpeningGivesUnmodifiedDataThatTracksEdits) {
     const fs::path file = SaveThreeChannelsThenChange();
     document.untitled = true;
@@ -198,22 +236,45 @@ TEST_F(DataFileTest, FailedSaveKeepsOldFilesAndTheDataModified) {
     const fs::path file = SaveThreeChannelsThenChange();
     const std::string oldData = folder.Read("three.dat");
     const std::string oldChannels = folder.Read("three.fre");
+    const auto expectNothingChanged = [&] {
+        EXPECT_EQ(messages.shown, std::vector<std::string>{kFileError});
+        EXPECT_EQ(document.filePath, file);
+        EXPECT_TRUE(IsDataModified(Context()));
+        messages.shown.clear();
+    };
+    const auto expectOldFiles = [&] {
+        EXPECT_EQ(folder.Read("three.dat"), oldData);
+        EXPECT_EQ(folder.Read("three.fre"), oldChannels);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()),
+                  2);
+    };
 
     EXPECT_FALSE(SaveDataFile(Context(), folder.Path() / "missing" / "x.dat"));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{kFileError});
-    EXPECT_EQ(document.filePath, file);
-    EXPECT_TRUE(IsDataModified(Context()));
+    expectNothingChanged();
 
-    if (folder.PermissionsIgnored())
-        GTEST_SKIP() << "a read-only folder cannot be set up for this user";
-    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const bool saved = SaveDataFile(Context(), file);
-    fs::permissions(folder.Path(), fs::perms::owner_all);
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(folder.Read("three.dat"), oldData);
-    EXPECT_EQ(folder.Read("three.fre"), oldChannels);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
-    EXPECT_TRUE(IsDataModified(Context()));
+    // The disk fills up while the data file or the channel file is written.
+    for (const int failing : {1, 2}) {
+        SCOPED_TRACE(failing);
+        SetWriteStepHook([failing, seen = 0](WriteStep step, const fs::path&) mutable {
+            return step == WriteStep::WriteTemporary && ++seen == failing
+                       ? std::make_error_code(std::errc::no_space_on_device)
+                       : std::error_code{};
+        });
+        EXPECT_FALSE(SaveDataFile(Context(), file));
+        SetWriteStepHook(nullptr);
+        expectNothingChanged();
+        expectOldFiles();
+    }
+
+    // A folder the user may not write to.
+    fs::permissions(folder.Path(), fs::perms::owner_write | fs::perms::group_write,
+                    fs::perm_options::remove);
+    AsOrdinaryUser([&] {
+        EXPECT_FALSE(SaveDataFile(Context(), file));
+        expectNothingChanged();
+    });
+    fs::permissions(folder.Path(), fs::perms::owner_all, fs::perm_options::add);
+    expectOldFiles();
 }
 
 TEST(CompanionPathTest, CompanionsReplaceAThreeLetterExtension) {

@@ -48,7 +48,7 @@ TEST_F(SavedCopyTest, ChangesThatDoNotCount) {
          }},
         {"DTMF length beyond the field",
          [](DataFixture& f) {
-             auto& saved = f.document.saved.data.dtmf.KillCode;
+             auto& saved = f.document.saved.data.settings.dtmf.KillCode;
              saved.Length = 99;
              saved.Digits.Assign("1");
              f.codeplug.settings.dtmf.KillCode.Length = 99;

@@ -7,8 +7,12 @@
 #include "serial_link.h"
 #include "serial_options.h"
 
+#include <cctype>
 #include <iostream>
+#include <sstream>
+#include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace krv {
 
@@ -41,13 +45,22 @@ const CliCommand kInfoCommand{
     RunInfo};
 
 // Runs one command of the link on the session's data; true on success. After a read the
-// session's image holds the memory exactly as the radio sent it.
-bool RunOnRadio(CliSession& session, const SerialOptions& options, bool (LinkSession::*command)()) {
+// session's image holds the memory exactly as the radio sent it. The success text goes to `out`.
+bool RunOnRadio(CliSession& session, const SerialOptions& options, bool (LinkSession::*command)(),
+                std::ostream& out = std::cout) {
     ApplySerialOptions(options, session.app);
     LinkDataModel data(session.Context(), ReadImage::AsReceived);
-    TerminalLinkUser user(std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+    TerminalLinkUser user(out, std::cerr, isatty(STDERR_FILENO) == 1);
     SerialLink link(session.app, session.codeplug, data, user);
     return link.Run(command);
+}
+
+// "saving X failed: no space left on device"
+std::string SavingFailed(const std::string& file, std::error_code error) {
+    std::string reason = error.message();
+    if (!reason.empty())
+        reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    return "saving " + file + " failed: " + reason;
 }
 
 int RunRead(CliSession& session, std::span<const std::string> args) {
@@ -55,15 +68,27 @@ int RunRead(CliSession& session, std::span<const std::string> args) {
     const auto options = ParseSerialOptions(kReadCommand, args, {"-o", "--image"}, 0, exitCode);
     if (!options)
         return exitCode;
-    if (!RunOnRadio(session, *options, &LinkSession::Read))
+    // The radio's success text is said only once what was read is saved.
+    std::ostringstream success;
+    if (!RunOnRadio(session, *options, &LinkSession::Read, success))
         return 1;
+    std::vector<std::string> failures;
     if (const auto imageFile = options->arguments.Option("--image")) {
         const auto& bytes = session.codeplug.image.bytes;
-        const std::string_view image(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (!WriteFileAtomically(*imageFile, image))
-            return CliFailure(kReadCommand.name, "cannot write " + *imageFile);
+        const PendingFile image[] = {{*imageFile, std::string(bytes.begin(), bytes.end())}};
+        if (const std::error_code error = WriteFilesAtomically(image))
+            failures.push_back(SavingFailed(*imageFile, error));
     }
-    return SaveDataFile(session.Context(), *options->arguments.Option("-o")) ? 0 : 1;
+    const std::string dataFile = *options->arguments.Option("-o");
+    if (const std::error_code error = TrySaveDataFile(session.Context(), dataFile))
+        failures.push_back(SavingFailed(dataFile, error));
+    if (failures.empty()) {
+        std::cout << success.str();
+        return 0;
+    }
+    for (const std::string& failure : failures)
+        CliFailure(kReadCommand.name, "read from the radio, but " + failure);
+    return 1;
 }
 
 int RunWrite(CliSession& session, std::span<const std::string> args) {

@@ -1,3 +1,4 @@
+#include "app/version_report.h"
 #include "cli_command.h"
 #include "cli_session.h"
 
@@ -8,7 +9,8 @@
 namespace {
 
 void PrintCommandList(std::ostream& out) {
-    out << "usage: krv660 <command> [arguments]   (krv660 <command> --help for its usage)\n\n"
+    out << "usage: krv660 <command> [arguments]   (krv660 <command> --help for its usage)\n"
+           "       krv660 --version\n\n"
            "commands:\n";
     for (const krv::CliCommand& command : krv::CliCommands())
         out << "  " << command.name
@@ -26,6 +28,12 @@ int main(int argc, char** argv) {
     }
     if (args.front() == "--help" || args.front() == "-h" || args.front() == "help") {
         PrintCommandList(std::cout);
+        return 0;
+    }
+    if (args.front() == "--version") {
+        const krv::ProgramPaths paths(krv::ProgramPaths::RunningExecutable(argv[0]),
+                                      krv::ProgramPaths::UserConfigRoot());
+        std::cout << krv::VersionReport("krv660", KRV_VERSION, paths);
         return 0;
     }
     const krv::CliCommand* command = krv::FindCliCommand(args.front());

@@ -2,6 +2,7 @@
 
 #include "app/program_paths.h"
 #include "app/startup.h"
+#include "app/version_report.h"
 #include "codeplug/function_settings.h"
 #include "factory/factory_marker.h"
 #include "files/new_data.h"
@@ -22,6 +23,8 @@
 #include <QLocale>
 
 #include <chrono>
+#include <iostream>
+#include <string_view>
 
 #include <memory>
 
@@ -34,13 +37,27 @@ QPixmap SplashPicture(const krv::ProgramPaths& paths, std::int16_t LanguageIndex
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // --version is answered before any window system is needed, so it works without a display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--version") {
+            std::cout << krv::VersionReport(
+                "krv660-cps", KRV_VERSION,
+                krv::ProgramPaths(krv::ProgramPaths::RunningExecutable(argv[0]),
+                                  krv::ProgramPaths::UserConfigRoot()));
+            return 0;
+        }
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(krv::kApplicationTitle);
+    // Wayland compositors and docks match the windows to the installed desktop entry by this.
+    QGuiApplication::setDesktopFileName("org.krv660.cps");
     QApplication::setWindowIcon(krv::ProgramIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription("KRV660 radio programming software");
     parser.addHelpOption();
+    parser.addOption(QCommandLineOption(
+        "version", "Show the version and the folders of the program files and the settings."));
     const QCommandLineOption portOption(
         "port", "Use the serial DEVICE instead of the port chosen in the settings.", "DEVICE");
     parser.addOption(portOption);
