@@ -32,9 +32,12 @@ std::string TransmitFrequencyText(const ChannelRecord& record, const std::string
     case 0:
         return rx;
     case 1:
-        return TransmitFrequency(rx, DigitsToOffset(record.OffsetFrequency.Raw(), messages), -1);
-    case 2:
-        return TransmitFrequency(rx, DigitsToOffset(record.OffsetFrequency.Raw(), messages), 1);
+    case 2: {
+        const auto offset = DigitsToOffset(record.OffsetFrequency.Raw());
+        if (offset.warning == FrequencyWarning::NotNumeric)
+            messages.ShowMessage(std::string(kNotNumericWarning));
+        return TransmitFrequency(rx, offset.value, record.OffsetDirection == 1 ? -1 : 1);
+    }
     default:
         return {};
     }
@@ -59,14 +62,16 @@ std::string SignallingCell(const ChannelRecord& record) {
 
 ChannelSheet::Row ChannelSheetRow(const ChannelRecord& record, const AppState& app,
                                   MessageSink& messages) {
-    const std::string rx = DigitsToFrequency(record.RxFrequency.Raw(), app, messages);
+    const auto rx = DigitsToFrequency(record.RxFrequency.Raw(), app.limits);
+    ShowWarning(messages, FrequencyWarningText(rx.warning, app.texts));
+    const std::string offText = ToneOffText(app.texts);
     const std::array<std::string, ChannelSheet::kColumns> values{
         std::to_string(record.Number - 1),
         std::to_string(record.Number - 1),
-        rx,
-        TransmitFrequencyText(record, rx, messages),
-        ToneCodeToText(record.RxTone.Raw(), app),
-        ToneCodeToText(record.TxTone.Raw(), app),
+        rx.value,
+        TransmitFrequencyText(record, rx.value, messages),
+        ToneCodeToText(record.RxTone.Raw(), offText),
+        ToneCodeToText(record.TxTone.Raw(), offText),
         record.Power == 0   ? "高"
         : record.Power == 1 ? "中"
                             : "低",

@@ -19,7 +19,7 @@ namespace {
 std::string ToneText(const FixedText<4>& code, const AppState& app) {
     std::string raw = code.Raw();
     DefaultEmptyToneCode(raw);
-    return ToneCodeToText(raw, app);
+    return ToneCodeToText(raw, ToneOffText(app.texts));
 }
 
 std::string Cell(std::string text, std::size_t width) {
@@ -37,8 +37,9 @@ void PrintChannels(CliSession& session, std::ostream& out) {
     static const char* const kBandwidth[] = {"25K", "20K", "12.5K"};
     for (int i = 0; i < table.ChannelCount; ++i) {
         const ChannelRecord& record = table.entries[i];
-        const std::string rx =
-            DigitsToFrequency(record.RxFrequency.Raw(), session.app, session.messages);
+        const auto shown = DigitsToFrequency(record.RxFrequency.Raw(), session.app.limits);
+        ShowWarning(session.messages, FrequencyWarningText(shown.warning, session.app.texts));
+        const std::string& rx = shown.value;
         out << "  " << Cell(ChannelLabel(record.Number), 4)
             << Cell(RecordTextForDisplay(record.Name.Raw()), 7) << Cell(rx, 10)
             << Cell(TransmitFrequencyText(record, rx, session.messages), 10)

@@ -29,11 +29,11 @@ std::int16_t Flag(bool checked) {
 // keeps the tone it has: the kind list cannot show it (a non-standard or inverted code), and
 // the user cannot choose "no kind".
 void StoreTone(FixedText<4>& tone, int kind, const std::string& ctcssText,
-               const std::string& dcsText, bool keepUnshown, const AppState& app) {
+               const std::string& dcsText, bool keepUnshown, std::string_view offText) {
     if (kind == kToneKindCtcss)
-        tone.Assign(ToneTextToCode(ctcssText, app));
+        tone.Assign(ToneTextToCode(ctcssText, offText));
     else if (kind == kToneKindDcs)
-        tone.Assign(ToneTextToCode(dcsText, app));
+        tone.Assign(ToneTextToCode(dcsText, offText));
     else if (kind >= 0 || !keepUnshown)
         tone.Assign(kToneOff);
 }
@@ -50,14 +50,21 @@ void DeriveOffset(ChannelEditFields& fields) {
     fields.offsetText = FormatScaled(std::llabs(*tx - *rx), 1, kFrequencyDecimals);
 }
 
+// A checked frequency text; its warning, if any, is shown.
+std::string Shown(const Warned<std::string>& checked, const ChannelStoreContext& context) {
+    ShowWarning(context.messages, FrequencyWarningText(checked.warning, context.app.texts));
+    return checked.value;
+}
+
 // Everything both operations take from the fields.
 void StoreFields(ChannelRecord& record, int number, ChannelEditFields& fields,
                  bool keepUnshownTones, const ChannelStoreContext& context) {
     const AppState& app = context.app;
+    const std::string offText = ToneOffText(app.texts);
     record.Valid = 1;
     record.StepIndex = Position(fields.stepIndex);
 
-    fields.rxText = RxFrequencyText(fields.rxText, app, context.messages);
+    fields.rxText = Shown(RxFrequencyText(fields.rxText, app.limits, app.BandCode), context);
     record.RxFrequency.Assign(FrequencyToDigits(fields.rxText));
 
     std::string name;
@@ -68,18 +75,20 @@ void StoreFields(ChannelRecord& record, int number, ChannelEditFields& fields,
     if (number >= kFirstRepeaterChannel && number <= kLastRepeaterChannel)
         fields.txText =
             fields.repeaterText.empty() ? RepeaterFrequencies().front() : fields.repeaterText;
-    fields.txText = TxFrequencyText(fields.txText, app, context.messages);
+    fields.txText = Shown(TxFrequencyText(fields.txText, app.limits, app.BandCode), context);
     DeriveOffset(fields);
     record.OffsetDirection = Position(fields.offsetDirection);
-    record.OffsetFrequency.Assign(FrequencyToDigits(TxOffsetText(
-        fields.offsetText, fields.rxText, fields.offsetDirection, app, context.messages)));
+    record.OffsetFrequency.Assign(
+        FrequencyToDigits(Shown(TxOffsetText(fields.offsetText, fields.rxText,
+                                             fields.offsetDirection, app.limits, app.BandCode),
+                                context)));
 
     record.Bandwidth = static_cast<std::int16_t>(fields.bandwidth);
     record.Power = Position(fields.power);
     StoreTone(record.RxTone, fields.rxKind, fields.rxCtcssText, fields.rxDcsText, keepUnshownTones,
-              app);
+              offText);
     StoreTone(record.TxTone, fields.txKind, fields.txCtcssText, fields.txDcsText, keepUnshownTones,
-              app);
+              offText);
     record.Scrambler = Position(fields.scrambler);
     record.DtmfPttId = Position(fields.dtmfPttId);
     record.FiveTonePttId = Position(fields.fiveTonePttId);

@@ -61,13 +61,15 @@ void FrmCHEdit::ShowRecord() {
              cboFiveToneCode_, chkRxDcsInverted_, chkTxDcsInverted_, chkPttId_})
         field->hide();
 
-    txtRxFreq_->setText(
-        QString::fromStdString(DigitsToFrequency(record.RxFrequency.Stripped(), app_, messages_)));
+    const auto shownRx = DigitsToFrequency(record.RxFrequency.Stripped(), app_.limits);
+    ShowWarning(messages_, FrequencyWarningText(shownRx.warning, app_.texts));
+    txtRxFreq_->setText(QString::fromStdString(shownRx.value));
 
     // A direction the list does not hold is shown as simplex.
     SelectOrFirst(*cboOffsetDirection_, record.OffsetDirection);
-    txtOffset_->setText(
-        QString::fromStdString(DigitsToOffset(record.OffsetFrequency.Stripped(), messages_)));
+    const auto offset = DigitsToOffset(record.OffsetFrequency.Stripped());
+    ShowWarning(messages_, FrequencyWarningText(offset.warning, app_.texts));
+    txtOffset_->setText(QString::fromStdString(offset.value));
     ShowTransmitFrequency(Units(txtRxFreq_->text()), Units(txtOffset_->text()));
 
     const std::string name = record.Name.Stripped();
@@ -178,10 +180,10 @@ void FrmCHEdit::ShowToneKind(QComboBox& kind, QComboBox& ctcss, QComboBox& dcs,
         kind.setCurrentIndex(kToneKindOff);
     } else if (prefix == "01") {
         kind.setCurrentIndex(kToneKindCtcss);
-        SelectText(ctcss, ToneCodeToText(code, app_));
+        SelectText(ctcss, ToneCodeToText(code, ToneOffText(app_.texts)));
     } else if (prefix == "02") {
         kind.setCurrentIndex(kToneKindDcs);
-        SelectText(dcs, ToneCodeToText(code, app_));
+        SelectText(dcs, ToneCodeToText(code, ToneOffText(app_.texts)));
     }
 }
 
@@ -190,10 +192,10 @@ void FrmCHEdit::ShowToneValue(QComboBox& ctcss, QComboBox& dcs, QCheckBox& inver
     const std::string prefix = TonePrefix(code);
     if (prefix == "01") {
         ctcss.show();
-        SelectText(ctcss, ToneCodeToText(code, app_));
+        SelectText(ctcss, ToneCodeToText(code, ToneOffText(app_.texts)));
     } else if (prefix == "02") {
         dcs.show();
-        SelectText(dcs, ToneCodeToText(code, app_));
+        SelectText(dcs, ToneCodeToText(code, ToneOffText(app_.texts)));
         inverted.setChecked(dcsInverted != 0);
     }
 }

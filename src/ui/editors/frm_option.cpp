@@ -248,7 +248,7 @@ void FrmOption::BuildControls() {
         Label(this, box, entry.key)->hide();
     }
     option1703_ = findChild<QComboBox*>("cmbOption1703");
-    QComboBox* tones = AddList("cmbTone", nullptr, kPosition, ToneList(app_));
+    QComboBox* tones = AddList("cmbTone", nullptr, kPosition, ToneList(ToneOffText(app_.texts)));
     tones->hide();
     QLabel* toneLabel = Label(this, tones, 0);
     toneLabel->hide();

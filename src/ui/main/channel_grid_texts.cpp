@@ -69,12 +69,18 @@ std::string SignallingText(const ChannelRecord& channel, const AppState& app) {
     }
 }
 
+// A record's frequency digits as the grid shows them; digits that are no number are warned of.
+std::string ShownFrequency(const FixedText<9>& digits, const AppState& app, MessageSink& messages) {
+    const auto shown = DigitsToFrequency(digits.Stripped(), app.limits);
+    ShowWarning(messages, FrequencyWarningText(shown.warning, app.texts));
+    return shown.value;
+}
+
 } // namespace
 
 std::string TransmitFrequencyText(const ChannelRecord& channel, const std::string& receiveText,
                                   const AppState& app, MessageSink& messages) {
-    const std::string offsetText =
-        DigitsToFrequency(channel.OffsetFrequency.Stripped(), app, messages);
+    const std::string offsetText = ShownFrequency(channel.OffsetFrequency, app, messages);
     const int direction = channel.OffsetDirection;
     if (offsetText.empty() || (direction != kMinus && direction != kPlus))
         return receiveText;
@@ -90,15 +96,16 @@ ChannelRowTexts ChannelCellTexts(const ChannelRecord& channel,
                                  const std::vector<std::string>& steps, const AppState& app,
                                  MessageSink& messages) {
     ChannelRowTexts texts;
-    texts[1] = DigitsToFrequency(channel.RxFrequency.Stripped(), app, messages);
+    texts[1] = ShownFrequency(channel.RxFrequency, app, messages);
     texts[2] = TransmitFrequencyText(channel, texts[1], app, messages);
     texts[3] = ChannelName(channel);
     texts[4] = StepText(channel, steps);
     texts[5] = BandwidthText(channel);
     texts[6] = GroupText(channel, app);
     texts[7] = PowerText(channel, app);
-    texts[8] = ToneCodeToText(channel.RxTone.Raw(), app);
-    texts[9] = ToneCodeToText(channel.TxTone.Raw(), app);
+    const std::string offText = ToneOffText(app.texts);
+    texts[8] = ToneCodeToText(channel.RxTone.Raw(), offText);
+    texts[9] = ToneCodeToText(channel.TxTone.Raw(), offText);
     texts[10] = SignallingText(channel, app);
     return texts;
 }
