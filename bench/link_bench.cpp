@@ -8,8 +8,8 @@
 #include "link/link_data_model.h"
 #include "link/link_engine.h"
 #include "link/link_session.h"
-#include "link/posix_reply_timer.h"
-#include "link/posix_serial_port.h"
+#include "platform/posix/posix_reply_timer.h"
+#include "platform/posix/posix_serial_port.h"
 
 #include <chrono>
 #include <csignal>
@@ -96,7 +96,7 @@ public:
     bool Open(int number, const std::string& device) override { return port.Open(number, device); }
     void Close() override { port.Close(); }
     bool IsOpen() const override { return port.IsOpen(); }
-    void ClearBuffers() override { port.ClearBuffers(); }
+    void Drain() override { port.Drain(); }
     void SetReceiveThreshold(std::size_t count) override { port.SetReceiveThreshold(count); }
     bool Write(const Bytes& bytes) override {
         ++frames;
@@ -129,15 +129,15 @@ public:
 
 class QuietUser final : public LinkUser {
 public:
-    void ShowMessage(const std::string& text, LinkIcon) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
+    void Notify(LinkNotice notice, const RadioIdentity&) override {
+        std::fprintf(stderr, "notice %d\n", static_cast<int>(notice));
     }
-    bool AskRetryCancel(const std::string&) override { return false; }
-    bool AskOkCancel(const std::string&) override { return true; }
+    bool AskRetry() override { return false; }
+    bool Confirm(LinkOperation) override { return true; }
     std::optional<std::string> AskPassword(const std::string&) override { return std::nullopt; }
     void Progress(int) override {}
     void OptionFlagsChanged() override {}
-    void Finished(LinkOperation, bool success, const std::string&) override { ok = success; }
+    void Finished(const LinkResult& result) override { ok = result.Succeeded(); }
     bool ok = false;
 };
 
@@ -161,7 +161,8 @@ struct Measurement {
     double cpuSeconds = 0;
     std::size_t frames = 0;
     std::size_t bytes = 0;
-    double turnaround = 0; // seconds between taking a reply and handing over the next frame
+    double turnaround = 0;  // seconds between taking a reply and handing over the next frame
+    bool irregular = false; // a write met something that made it read back
 };
 
 // One connection of each kind, on one simulator: a read (which also gives the records a write
@@ -186,6 +187,7 @@ struct Rig {
         m.frames = counting.frames;
         m.bytes = counting.sent + counting.received;
         m.turnaround = std::chrono::duration<double>(counting.turnaround).count();
+        m.irregular = engine.Context().Irregular;
         return m;
     }
 
@@ -198,8 +200,8 @@ struct Rig {
     CountingPort counting{port};
     PosixReplyTimer timer;
     QuietUser user;
-    LinkEngine engine{app, codeplug, counting, timer, user, data};
-    LinkSession session{engine, app, user, data};
+    LinkEngine engine{app, codeplug.image, counting, timer, user, data};
+    LinkSession session{engine, user, data};
 };
 
 // The floor under the same line: a bare client that sends the read's frames on the same port and
@@ -244,8 +246,9 @@ Measurement BareRead(const std::string& device) {
 void ReportPaced(const char* name, const Measurement& m) {
     const double bound = m.bytes * kBitsPerByte / kBaud;
     const double ratio = m.seconds / bound;
-    std::printf("%-9s at 9600 baud: %s, %zu frames, %zu bytes on the wire\n", name,
-                m.ok ? "ok" : "FAILED", m.frames, m.bytes);
+    std::printf("%-9s at 9600 baud: %s%s, %zu frames, %zu bytes on the wire\n", name,
+                m.ok ? "ok" : "FAILED", m.irregular ? " (with a fault on the way)" : "", m.frames,
+                m.bytes);
     std::printf("       measured %.3f s, wire bound %.3f s, ratio %.4f (goal <= %.2f: %s)\n",
                 m.seconds, bound, ratio, kRatioGoal, ratio <= kRatioGoal ? "met" : "MISSED");
     // What is left of the excess besides the program's own turnaround is the waiting of both
@@ -257,7 +260,7 @@ void ReportPaced(const char* name, const Measurement& m) {
 }
 
 void ReportUnpaced(const char* name, const Measurement& m) {
-    std::printf("%-9s unpaced:      %s, %zu frames in %.3f s, CPU %.1f us per frame\n", name,
+    std::printf("%-9s unpaced: %s, %zu frames in %.3f s, CPU %.1f us per frame\n", name,
                 m.ok ? "ok" : "FAILED", m.frames, m.seconds, m.cpuSeconds * 1e6 / m.frames);
 }
 
@@ -265,17 +268,19 @@ void ReportUnpaced(const char* name, const Measurement& m) {
 } // namespace krv
 
 int main() {
+    // The simulator hands every byte over on its own as it crosses the line, as a UART does.
+    const std::vector<std::string> paced{"--baud", "9600", "--delivery", "bytes"};
     try {
         {
-            krv::Simulator sim({"--baud", "9600"});
+            krv::Simulator sim(paced);
             krv::Rig rig(sim.device);
-            const auto read = rig.Run(&krv::LinkSession::Read);
-            krv::ReportPaced("read", read);
-            const auto write = rig.Run(&krv::LinkSession::Write);
-            krv::ReportPaced("write", write);
+            krv::ReportPaced("read", rig.Run(&krv::LinkSession::Read));
+            krv::ReportPaced("write", rig.Run(&krv::LinkSession::Write)); // and its read-back
+            rig.engine.SetVerifyEveryWrite(false);
+            krv::ReportPaced("write, no read-back", rig.Run(&krv::LinkSession::Write));
         }
         {
-            krv::Simulator sim({"--baud", "9600"});
+            krv::Simulator sim(paced);
             krv::ReportPaced("bare read", krv::BareRead(sim.device));
         }
         {

@@ -1,6 +1,6 @@
 #include "link/link_engine.h"
 
-#include "app/built_in_messages.h"
+#include "codeplug/address_map.h"
 #include "link/link_frames.h"
 #include "link/radio_password.h"
 
@@ -11,15 +11,6 @@ namespace krv {
 
 namespace {
 
-// Transfer ranges: a block is moved while its address is not greater than the end address.
-constexpr int kReadStart = 0x0010;
-constexpr int kWriteStart = 0x0100;
-constexpr int kTransferEnd = 0x23E0;
-constexpr int kMessageEnd = 0x00FF;
-// The radio's own block in the middle of the write range is never written.
-constexpr int kWriteSkipFirst = 0x0150;
-constexpr int kWriteSkipLast = 0x016F;
-constexpr int kWriteAfterSkip = 0x0170;
 // A read request at or beyond this address would run past the memory: the link ends instead.
 constexpr int kLastRequestable = 16369;
 // The spans the retry table is sized for.
@@ -27,17 +18,29 @@ constexpr double kReadSpan = 16352;
 constexpr double kWriteSpan = 16112;
 // Tuning bytes the radio keeps during a factory write.
 constexpr std::array<std::size_t, 4> kRadioOwnedTestBytes{0, 1, 14, 15};
+// The line: 10 bits a byte at 9600 baud. A reply cannot be complete before the request and the
+// reply have crossed it; one that is, is not the reply to that request. A little is allowed for
+// the adapters' clocks.
+constexpr auto kByteTime = std::chrono::microseconds(1042);
+constexpr double kPaceTolerance = 0.8;
+// Stray bytes may keep the line from falling quiet after a timeout only this often per block.
+constexpr int kQuietRestarts = 3;
 
 bool IsThreeOrSeven(int bandCode) {
     return bandCode == 3 || bandCode == 7;
 }
 
+// The address of the last block of a range moved in blocks of `blockLength`.
+int LastBlock(AddressRange range, int blockLength) {
+    return range.End() - blockLength;
+}
+
 } // namespace
 
-LinkEngine::LinkEngine(AppState& app, Codeplug& codeplug, SerialPort& port, ReplyTimer& timer,
+LinkEngine::LinkEngine(AppState& app, CodeplugImage& image, SerialPort& port, ReplyTimer& timer,
                        LinkUser& user, LinkData& data)
     : app(app)
-    , codeplug(codeplug)
+    , image(image)
     , port(port)
     , timer(timer)
     , user(user)
@@ -52,172 +55,291 @@ LinkEngine::~LinkEngine() {
     timer.SetEventHandler(nullptr);
 }
 
+bool LinkEngine::Open(LinkOperation operation) {
+    if (Busy() || operation == LinkOperation::None)
+        return false;
+    context.Operation = operation;
+    if (OpenLink())
+        return true;
+    context.Operation = LinkOperation::None;
+    return false;
+}
+
+void LinkEngine::Start() {
+    SendNextWakeup();
+}
+
+void LinkEngine::SendNextWakeup() {
+    // A factory write keeps waking the radio for its tuning bytes until they are in, through
+    // every retry and restart: a write that reports success has written them.
+    if (Writing() && app.FactoryMode && !testDataWritten)
+        SendFactoryWakeup();
+    else
+        SendWakeup();
+}
+
 bool LinkEngine::OpenLink() {
     switch (context.Operation) {
-    case kOperationRead:
-    case kOperationMessageRead:
-        context.StartAddress = kReadStart;
-        context.EndAddress = context.Operation == kOperationRead ? kTransferEnd : kMessageEnd;
+    case LinkOperation::Read:
+        context.StartAddress = address::kRead.start;
+        context.EndAddress = LastBlock(address::kRead, context.ReadBlockLength);
         context.CurrentAddress = context.StartAddress - context.ReadBlockLength;
         break;
-    case kOperationWrite:
-        context.StartAddress = kWriteStart;
-        context.EndAddress = kTransferEnd;
+    case LinkOperation::MessageRead:
+        // A block is moved while its address is not beyond this: the last byte of the range.
+        context.StartAddress = address::kEmbeddedRead.start;
+        context.EndAddress = address::kEmbeddedRead.End() - 1;
+        context.CurrentAddress = context.StartAddress - context.ReadBlockLength;
+        break;
+    case LinkOperation::Write:
+        context.StartAddress = address::kWrite.start;
+        context.EndAddress = LastBlock(address::kWrite, context.WriteBlockLength);
         context.CurrentAddress = context.StartAddress - context.WriteBlockLength;
         break;
     default:
         return false;
     }
     timer.Stop();
-    context.State = kStateIdle;
+    context.State = LinkState::Idle;
     context.FactoryWritten = false;
+    context.Irregular = false;
+    context.Verifying = false;
     awaitingTestData = false;
+    testDataWritten = false;
+    readBackDone = false;
+    pace = LinePace::Unknown;
+    replies.Expect({});
     if (port.IsOpen())
         port.Close();
     port.SetReceiveThreshold(1);
     ResetRetries();
     if (!port.Open(app.ComPortNumber, app.comDevice)) {
-        user.ShowMessage(app.texts.GetLanguageText(2002), LinkIcon::None);
+        user.Notify(LinkNotice::PortUnavailable, identity);
         return false;
     }
     return true;
 }
 
-void LinkEngine::CancelLink() {
+void LinkEngine::Cancel() {
     timer.Stop();
     if (port.IsOpen())
         port.Close();
-    context.State = kStateIdle;
-    context.Operation = kOperationNone;
+    context.State = LinkState::Idle;
+    context.Operation = LinkOperation::None;
     context.FactoryWritten = false;
     awaitingTestData = false;
 }
 
+void LinkEngine::Stop() {
+    FinishLink(LinkOutcome::Failed);
+}
+
+ExpectedReply LinkEngine::ReplyForState() const {
+    using Kind = ExpectedReply::Kind;
+    switch (context.State) {
+    case LinkState::AwaitWakeupAck:
+        return {Kind::WakeupAck};
+    case LinkState::AwaitIdentification:
+        return {Kind::Identification};
+    case LinkState::AwaitPasswordBlock:
+        return {Kind::DataFrame, kPasswordBlockAddress, context.ReadBlockLength};
+    case LinkState::FactoryTransfer:
+        return {Kind::DataFrame, address::kFactoryTestData.start, ExpectedReply::kAnyLength};
+    case LinkState::Transfer:
+        if (awaitingTestData)
+            return {Kind::DataFrame, address::kFactoryTestData.start, ExpectedReply::kAnyLength};
+        if (Writing() && !context.Verifying)
+            return {Kind::Acknowledge};
+        return {Kind::DataFrame, context.CurrentAddress, context.ReadBlockLength};
+    case LinkState::AwaitQuietLine:
+    case LinkState::AwaitRestartAck:
+    case LinkState::AwaitEndAck:
+        return {Kind::Acknowledge};
+    case LinkState::Idle:
+        break;
+    }
+    return {};
+}
+
 bool LinkEngine::Transmit(const Bytes& frame, std::size_t threshold) {
-    port.ClearBuffers();
+    // The frame before may not have left yet: it must not be cut short.
+    port.Drain();
+    // Whatever is still waiting cannot answer this frame: it is dropped. During a write it may
+    // be an acknowledge of an earlier frame, which is worth knowing.
+    const Bytes stale = port.TakeAllInput();
+    if (Writing() && (!stale.empty() || replies.HasPending()))
+        NoteIrregular();
+    replies.Expect(ReplyForState());
     port.SetReceiveThreshold(threshold);
+    ++framesSent;
+    droppedTooSoon = false;
+    sentAt = timer.Now();
+    sentLength = frame.size();
     timer.Start(kReplyTimeoutMs); // before writing: a reply may be handled inside Write
-    if (port.IsOpen() && port.Write(frame))
-        return true;
-    FinishLink(false);
-    return false;
+    return port.IsOpen() && port.Write(frame);
+}
+
+void LinkEngine::Send(const Bytes& frame, std::size_t threshold) {
+    if (!Transmit(frame, threshold))
+        FinishLink(LinkOutcome::Failed);
+}
+
+void LinkEngine::SendWakeupFrame(const Bytes& frame, std::size_t threshold) {
+    if (Transmit(frame, threshold))
+        return;
+    user.Notify(LinkNotice::PortUnavailable, identity);
+    FinishLink(LinkOutcome::Failed);
 }
 
 bool LinkEngine::EnsurePortOpen() {
     if (port.IsOpen() || port.Open(app.ComPortNumber, app.comDevice))
         return true;
-    user.ShowMessage(app.texts.GetLanguageText(2002), LinkIcon::None);
-    FinishLink(false);
+    user.Notify(LinkNotice::PortUnavailable, identity);
+    FinishLink(LinkOutcome::Failed);
     return false;
 }
 
 void LinkEngine::SendWakeup() {
     if (!Busy() || !EnsurePortOpen())
         return;
-    context.State = kStateAwaitWakeupAck;
+    context.State = LinkState::AwaitWakeupAck;
     context.FactoryWritten = false;
     context.LastPercent = 0;
     context.ReplyOffset = 0;
     awaitingTestData = false;
-    Transmit(kWakeupFrame, 1);
+    SendWakeupFrame(kWakeupFrame, 1);
 }
 
 void LinkEngine::SendFactoryWakeup() {
     if (!Busy() || !EnsurePortOpen())
         return;
     context.LastPercent = 0;
-    context.State = kStateAwaitWakeupAck;
+    context.State = LinkState::AwaitWakeupAck;
     context.FactoryWritten = true;
     context.ReplyOffset = 0;
     awaitingTestData = false;
-    port.TakeAllInput();
-    Transmit(kFactoryWakeupFrame, 3);
+    SendWakeupFrame(kFactoryWakeupFrame, kWakeupAck.size());
 }
 
 void LinkEngine::SendIdentRequest() {
-    Transmit({kIdentRequest}, kIdentLength);
+    Send({kIdentRequest}, kIdentLength);
 }
 
 void LinkEngine::SendPasswordRequest() {
-    Transmit(ReadRequest(kPasswordBlockAddress, context.ReadBlockLength),
-             context.ReadBlockLength + kDataFrameOverhead);
+    Send(ReadRequest(kPasswordBlockAddress, context.ReadBlockLength),
+         context.ReadBlockLength + kDataFrameOverhead);
 }
 
 void LinkEngine::SendReadRequest() {
     if (context.CurrentAddress >= kLastRequestable) {
-        SendEnd(kStateAwaitEndAck);
+        SendEnd(LinkState::AwaitEndAck);
         return;
     }
-    Transmit(ReadRequest(context.CurrentAddress, context.ReadBlockLength),
-             context.ReadBlockLength + kDataFrameOverhead);
+    Send(ReadRequest(context.CurrentAddress, context.ReadBlockLength),
+         context.ReadBlockLength + kDataFrameOverhead);
 }
 
 void LinkEngine::NextReadBlock() {
     context.CurrentAddress += context.ReadBlockLength;
     if (context.CurrentAddress > context.EndAddress) {
-        SendEnd(kStateAwaitEndAck);
+        SendEnd(LinkState::AwaitEndAck);
         return;
     }
-    if (context.Operation != kOperationMessageRead)
+    if (context.Operation != LinkOperation::MessageRead)
         UpdateProgress();
     SendReadRequest();
 }
 
 void LinkEngine::SendWriteBlock() {
     if (context.EndAddress < context.CurrentAddress) {
-        SendEnd(kStateAwaitEndAck);
+        SendEnd(LinkState::AwaitEndAck);
         return;
     }
-    const auto block = std::span(codeplug.image.bytes)
-                           .subspan(static_cast<std::size_t>(context.CurrentAddress),
-                                    static_cast<std::size_t>(context.WriteBlockLength));
-    Transmit(DataFrame(context.CurrentAddress, block), 1);
+    Send(DataFrame(context.CurrentAddress,
+                   image.Range(context.CurrentAddress, context.WriteBlockLength)),
+         1);
 }
 
 void LinkEngine::NextWriteBlock() {
     context.CurrentAddress += context.WriteBlockLength;
-    if (context.CurrentAddress >= kWriteSkipFirst && context.CurrentAddress <= kWriteSkipLast)
-        context.CurrentAddress = kWriteAfterSkip;
+    if (address::kWriteSkipped.Holds(context.CurrentAddress))
+        context.CurrentAddress = address::kWriteSkipped.End();
     UpdateProgress();
-    if (context.CurrentAddress > context.EndAddress)
-        SendEnd(kStateAwaitEndAck);
-    else
+    if (context.CurrentAddress <= context.EndAddress)
         SendWriteBlock();
+    else if (VerifyPlanned() || context.Irregular)
+        StartVerification();
+    else
+        SendEnd(LinkState::AwaitEndAck);
 }
 
-void LinkEngine::SendEnd(std::int16_t endState) {
+void LinkEngine::StartVerification() {
+    context.Verifying = true;
+    verifyRetries = kAttempts;
+    context.CurrentAddress =
+        testDataWritten ? address::kFactoryTestData.start : context.StartAddress;
+    SendReadRequest();
+}
+
+void LinkEngine::NextVerifyBlock() {
+    if (context.CurrentAddress < context.StartAddress) {
+        context.CurrentAddress = context.StartAddress; // after the tuning bytes
+    } else {
+        context.CurrentAddress += context.WriteBlockLength;
+        if (address::kWriteSkipped.Holds(context.CurrentAddress))
+            context.CurrentAddress = address::kWriteSkipped.End();
+    }
+    verifyRetries = kAttempts;
+    UpdateProgress();
+    if (context.CurrentAddress <= context.EndAddress) {
+        SendReadRequest();
+        return;
+    }
+    readBackDone = true;
+    SendEnd(LinkState::AwaitEndAck);
+}
+
+void LinkEngine::SendEnd(LinkState endState) {
     context.State = endState;
-    Transmit(kEndFrame, 1);
+    Send(kEndFrame, 1);
 }
 
 void LinkEngine::RequestTestData() {
     context.ReplyOffset = 0;
     awaitingTestData = true;
-    port.TakeAllInput();
-    Transmit(ReadRequest(0x0000, context.ReadBlockLength),
-             context.ReadBlockLength + kDataFrameOverhead);
+    Send(ReadRequest(address::kFactoryTestData.start, context.ReadBlockLength),
+         context.ReadBlockLength + kDataFrameOverhead);
 }
 
 void LinkEngine::SendTestData() {
     const auto testData = data.GetFactoryTestData();
     const auto length = std::min<std::size_t>(testData.size(), context.WriteBlockLength);
     context.ReplyOffset = 0;
-    Transmit(DataFrame(0x0000, std::span(testData).first(length)), 1);
+    Send(DataFrame(address::kFactoryTestData.start, std::span(testData).first(length)), 1);
 }
 
 void LinkEngine::ResetRetries() {
     context.WakeupRetries = kAttempts;
     context.IdentRetries = kAttempts;
     context.PasswordRetries = kAttempts;
-    const double span = context.Operation == kOperationWrite ? kWriteSpan / context.WriteBlockLength
-                                                             : kReadSpan / context.ReadBlockLength;
+    verifyRetries = kAttempts;
+    const double span =
+        Writing() ? kWriteSpan / context.WriteBlockLength : kReadSpan / context.ReadBlockLength;
     context.BlockRetries.assign(static_cast<std::size_t>(std::lround(span)) + 1, kAttempts);
+}
+
+bool LinkEngine::VerifyPlanned() const {
+    return Writing() && verifyEveryWrite;
 }
 
 void LinkEngine::UpdateProgress() {
     const double moved = (context.CurrentAddress - context.StartAddress) * 100.0;
     const double whole = context.EndAddress - context.StartAddress + 16;
-    const auto percent = static_cast<std::int16_t>(std::lround(moved / whole));
+    double share = moved / whole;
+    // A planned read-back is the second half of the work.
+    if (VerifyPlanned())
+        share = context.Verifying ? 50 + share / 2 : share / 2;
+    const auto percent = static_cast<std::int16_t>(std::lround(share));
     if (percent > context.LastPercent) {
         context.LastPercent = percent;
         user.Progress(percent);
@@ -226,87 +348,99 @@ void LinkEngine::UpdateProgress() {
 
 bool LinkEngine::CheckIdentity() {
     timer.Stop();
-    const auto language = app.LanguageIndex;
     if (identity.Model != app.modelText) {
-        user.ShowMessage(BuiltInMessages(BuiltInMessage::WrongModel, language) + "\r\nPC is " +
-                             app.modelText + "\r\nRadio is " + identity.Model,
-                         LinkIcon::None);
+        user.Notify(LinkNotice::WrongModel, identity);
         identity.Model = app.modelText;
         return false;
     }
     if (identity.Version != app.expectedVersion) {
-        user.ShowMessage(BuiltInMessages(BuiltInMessage::WrongVersion, language), LinkIcon::None);
+        user.Notify(LinkNotice::WrongVersion, identity);
         return false;
     }
-    if (context.Operation != kOperationWrite)
+    if (!Writing())
         return true;
     if (identity.BandCode != app.BandCode &&
         !(IsThreeOrSeven(identity.BandCode) && IsThreeOrSeven(app.BandCode))) {
-        user.ShowMessage(BuiltInMessages(BuiltInMessage::WrongBand, language), LinkIcon::Warning);
+        user.Notify(LinkNotice::WrongBand, identity);
         return false;
     }
     if (identity.Killed || identity.Stunned) {
-        const auto entry =
-            identity.Killed ? BuiltInMessage::RadioKilled : BuiltInMessage::RadioStunned;
-        user.ShowMessage(BuiltInMessages(entry, language), LinkIcon::None);
+        user.Notify(identity.Killed ? LinkNotice::RadioKilled : LinkNotice::RadioStunned, identity);
         return false;
     }
     return true;
 }
 
-void LinkEngine::AdvanceLink(std::int16_t stateOverride) {
+void LinkEngine::AdvanceLink() {
     timer.Stop();
-    if (stateOverride > 0)
-        context.State = stateOverride;
-    const bool writing = context.Operation == kOperationWrite;
     switch (context.State) {
-    case kStateAwaitWakeupAck:
-        context.State = kStateAwaitIdentification;
-        if (context.Operation != kOperationMessageRead)
+    case LinkState::AwaitWakeupAck:
+        context.State = LinkState::AwaitIdentification;
+        if (context.Operation != LinkOperation::MessageRead)
             user.Progress(0);
         SendIdentRequest();
         break;
-    case kStateAwaitIdentification:
-        context.State = kStateAwaitPasswordBlock;
+    case LinkState::AwaitIdentification:
+        context.State = LinkState::AwaitPasswordBlock;
         SendPasswordRequest();
         break;
-    case kStateAwaitPasswordBlock:
-        context.State = kStateTransfer;
+    case LinkState::AwaitPasswordBlock:
+        context.State = LinkState::Transfer;
         StartTransfer();
         break;
-    case kStateTransfer:
-        if (!writing) {
+    case LinkState::Transfer:
+        if (context.Verifying) {
+            NextVerifyBlock();
+        } else if (!Writing()) {
             NextReadBlock();
         } else if (context.FactoryWritten) {
             // The test data are in: wake the radio again for the ordinary write.
+            testDataWritten = true;
             ResetRetries();
-            context.State = kStateAwaitWakeupAck;
+            context.State = LinkState::AwaitWakeupAck;
             SendWakeup();
         } else {
             NextWriteBlock();
         }
         break;
-    case kStateFactoryTransfer:
-        context.State = kStateTransfer;
+    case LinkState::FactoryTransfer:
+        context.State = LinkState::Transfer;
+        writtenTestData = data.GetFactoryTestData();
         SendTestData();
         break;
-    case kStateAwaitRestartAck:
-        SendWakeup();
+    case LinkState::AwaitRestartAck:
+        SendNextWakeup();
         break;
-    case kStateAwaitEndAck:
-        FinishLink(true);
+    case LinkState::AwaitEndAck:
+        EndConnection();
         break;
     default:
         break;
     }
 }
 
+void LinkEngine::EndConnection() {
+    // Something went wrong after the last block was taken for written (an acknowledge that came
+    // too soon for the end frame): the radio is woken again to read the write back.
+    if (Writing() && context.Irregular && !readBackDone) {
+        context.Verifying = true;
+        context.CurrentAddress =
+            testDataWritten ? address::kFactoryTestData.start : context.StartAddress;
+        ResetRetries();
+        SendWakeup();
+        return;
+    }
+    FinishLink(LinkOutcome::Succeeded);
+}
+
 void LinkEngine::StartTransfer() {
     // After a restart the transfer goes on with the block that was outstanding.
     const bool begun = context.CurrentAddress >= context.StartAddress;
-    if (context.Operation == kOperationWrite) {
+    if (context.Verifying) {
+        SendReadRequest();
+    } else if (Writing()) {
         if (context.FactoryWritten) {
-            context.State = kStateFactoryTransfer;
+            context.State = LinkState::FactoryTransfer;
             RequestTestData();
         } else if (begun) {
             SendWriteBlock();
@@ -315,7 +449,7 @@ void LinkEngine::StartTransfer() {
         }
     } else if (begun) {
         SendReadRequest();
-    } else if (context.Operation == kOperationRead && app.FactoryMode) {
+    } else if (context.Operation == LinkOperation::Read && app.FactoryMode) {
         RequestTestData();
     } else {
         NextReadBlock();
@@ -323,100 +457,164 @@ void LinkEngine::StartTransfer() {
 }
 
 void LinkEngine::ResendCurrentBlock() {
-    if (context.Operation == kOperationWrite)
+    if (Writing())
         SendWriteBlock();
     else
         SendReadRequest();
 }
 
-void LinkEngine::FinishLink(bool success) {
+void LinkEngine::FinishLink(LinkOutcome outcome, int address) {
     if (!Busy())
         return;
     timer.Stop();
     if (port.IsOpen())
         port.Close();
-    const auto operation = static_cast<LinkOperation>(context.Operation);
-    std::string text;
-    if (!success) {
-        text = FailureText(operation);
-    } else if (operation == kOperationRead) {
+    const LinkResult result{context.Operation, outcome, address};
+    if (result.Succeeded() && result.operation == LinkOperation::Read)
         data.TakeOverRead(identity);
-        text = app.texts.GetLanguageText(2004);
-    } else if (operation == kOperationWrite) {
-        text = app.texts.GetLanguageText(2005);
-    } else {
+    else if (result.Succeeded() && result.operation == LinkOperation::MessageRead)
         data.DecodeEmbeddedMessage();
-    }
-    context.State = kStateIdle;
-    context.Operation = kOperationNone;
+    context.State = LinkState::Idle;
+    context.Operation = LinkOperation::None;
     context.FactoryWritten = false;
+    context.Verifying = false;
     awaitingTestData = false;
-    user.Finished(operation, success, text);
+    user.Finished(result);
 }
 
-std::string LinkEngine::FailureText(std::int32_t operation) const {
-    switch (operation) {
-    case kOperationRead:
-        return app.texts.GetLanguageText(2006);
-    case kOperationWrite:
-        return app.texts.GetLanguageText(2007);
-    default:
-        return app.texts.GetLanguageText(2008);
-    }
+void LinkEngine::NoteIrregular() {
+    if (Writing())
+        context.Irregular = true;
 }
 
 void LinkEngine::OnLinkReceive() {
-    const Bytes reply = port.TakeAllInput();
+    const Bytes input = port.TakeAllInput();
     // Nothing is outstanding while idle, and a question on screen is answered first.
-    if (!Busy() || asking || context.State == kStateIdle)
+    if (!Busy() || asking || context.State == LinkState::Idle)
         return;
-    if (HandleReply(reply))
-        AdvanceLink();
+    replies.Add(input);
+    TakeReplies();
+    // Bytes that did not settle the block keep the line from counting as quiet.
+    if (Busy() && context.State == LinkState::AwaitQuietLine && quietRestarts < kQuietRestarts) {
+        ++quietRestarts;
+        timer.Start(kReplyTimeoutMs);
+    }
 }
 
-bool LinkEngine::HandleReply(std::span<const std::uint8_t> reply) {
-    const auto state = context.State;
-    const bool writing = context.Operation == kOperationWrite;
-    const bool single = reply.size() == 1;
-    // A reply counts only in the step that waits for it; anything else is left to the timer.
-    if (single && reply[0] == kAck)
-        return state == kStateAwaitRestartAck || state == kStateAwaitEndAck ||
-               (state == kStateTransfer && writing);
-    if (single && reply[0] == kResend) {
-        if (state == kStateTransfer && writing) {
-            timer.Stop();
-            if (context.FactoryWritten)
-                SendTestData();
-            else
-                SendWriteBlock();
-        }
+void LinkEngine::TakeReplies() {
+    const std::uint64_t frame = framesSent;
+    // Replies are taken until one moves the link on (its next frame forgets the rest).
+    while (Busy() && framesSent == frame) {
+        const auto reply = replies.Next();
+        if (replies.TakeSkipped() > 0)
+            NoteIrregular();
+        if (!reply)
+            break;
+        if (HandleReply(*reply) && Busy() && framesSent == frame)
+            AdvanceLink();
+    }
+    if (Busy() && framesSent == frame)
+        port.SetReceiveThreshold(replies.Missing());
+}
+
+bool LinkEngine::FasterThanTheLine(std::size_t replyLength) const {
+    const auto crossing = kByteTime * static_cast<long long>(sentLength + replyLength);
+    return timer.Now() - sentAt <
+           std::chrono::duration_cast<ReplyTimer::Clock::duration>(crossing * kPaceTolerance);
+}
+
+bool LinkEngine::CameTooSoon(std::size_t replyLength) const {
+    return pace == LinePace::Paced && FasterThanTheLine(replyLength);
+}
+
+void LinkEngine::LearnLinePace(std::size_t replyLength) {
+    // A reply that names what it answers and came faster than a 9600-baud line can carry it:
+    // the line is a pseudo-terminal or a virtual port, where the time a reply takes says
+    // nothing, for the whole connection.
+    if (FasterThanTheLine(replyLength))
+        pace = LinePace::Unpaced;
+    else if (pace == LinePace::Unknown)
+        pace = LinePace::Paced;
+}
+
+bool LinkEngine::HandleAcknowledge(const Bytes& reply) {
+    // An acknowledge sooner than the frame could have crossed the line answers an earlier one.
+    if (CameTooSoon(reply.size())) {
+        NoteIrregular();
+        droppedTooSoon = true;
         return false;
     }
-    if (std::ranges::equal(reply, kWakeupAck))
-        return state == kStateAwaitWakeupAck;
-    if (IsIdentificationBlock(reply)) {
-        if (state != kStateAwaitIdentification)
-            return false;
+    const bool resend = reply[0] == kResend;
+    switch (context.State) {
+    case LinkState::Transfer:
+        if (!resend)
+            return true;
+        NoteIrregular();
+        timer.Stop();
+        if (context.FactoryWritten)
+            SendTestData();
+        else
+            SendWriteBlock();
+        return false;
+    case LinkState::AwaitQuietLine:
+        if (resend)
+            return false; // dropped: the block goes again once the line is quiet
+        // The late acknowledge of the block: it is in, and nothing goes twice.
+        context.State = LinkState::Transfer;
+        return true;
+    default: // the end frames
+        return !resend;
+    }
+}
+
+bool LinkEngine::HandleReply(const Bytes& reply) {
+    switch (context.State) {
+    case LinkState::AwaitWakeupAck:
+        LearnLinePace(reply.size());
+        return true;
+    case LinkState::AwaitIdentification:
+        LearnLinePace(reply.size());
         AcceptIdentification(reply);
-        return Busy() && context.State == kStateAwaitIdentification;
-    }
-    if (state == kStateAwaitPasswordBlock &&
-        IsDataFrameFor(reply, kPasswordBlockAddress, context.ReadBlockLength)) {
+        return Busy() && context.State == LinkState::AwaitIdentification;
+    case LinkState::AwaitPasswordBlock:
+        LearnLinePace(reply.size());
         HandlePasswordBlock(reply);
-        return Busy() && context.State == kStateAwaitPasswordBlock;
-    }
-    const bool testDataStep =
-        state == kStateFactoryTransfer || (state == kStateTransfer && !writing);
-    if (awaitingTestData && testDataStep && IsDataFrameFor(reply, 0x0000, -1)) {
+        return Busy() && context.State == LinkState::AwaitPasswordBlock;
+    case LinkState::FactoryTransfer:
         TakeTestData(reply);
         return true;
-    }
-    if (state == kStateTransfer && !writing &&
-        IsDataFrameFor(reply, context.CurrentAddress, context.ReadBlockLength)) {
+    case LinkState::Transfer:
+        if (awaitingTestData) {
+            TakeTestData(reply);
+            return true;
+        }
+        if (context.Verifying)
+            return CheckReadBack(DataFrameBytes(reply));
+        if (Writing())
+            return HandleAcknowledge(reply);
         std::ranges::copy(DataFrameBytes(reply),
-                          codeplug.image.bytes.begin() + context.CurrentAddress);
+                          image.Range(context.CurrentAddress, context.ReadBlockLength).begin());
         return true;
+    case LinkState::AwaitQuietLine:
+    case LinkState::AwaitRestartAck:
+    case LinkState::AwaitEndAck:
+        return HandleAcknowledge(reply);
+    case LinkState::Idle:
+        break;
     }
+    return false;
+}
+
+bool LinkEngine::CheckReadBack(std::span<const std::uint8_t> radioBytes) {
+    const bool tuning = context.CurrentAddress == address::kFactoryTestData.start;
+    const std::span<const std::uint8_t> sent =
+        tuning ? std::span<const std::uint8_t>(writtenTestData)
+               : image.Range(context.CurrentAddress, context.WriteBlockLength);
+    const auto [radio, ours] = std::ranges::mismatch(radioBytes, sent);
+    if (radio == radioBytes.end())
+        return true;
+    FinishLink(LinkOutcome::VerifyMismatch,
+               context.CurrentAddress + static_cast<int>(radio - radioBytes.begin()));
     return false;
 }
 
@@ -430,10 +628,8 @@ void LinkEngine::AcceptIdentification(std::span<const std::uint8_t> reply) {
             app.OptionFlags[i] = block.optionBits[i] ? 1 : 0;
     }
     user.OptionFlagsChanged();
-    if (!CheckIdentity()) {
-        timer.Stop();
-        FinishLink(false);
-    }
+    if (!CheckIdentity())
+        FinishLink(LinkOutcome::Failed);
 }
 
 void LinkEngine::HandlePasswordBlock(std::span<const std::uint8_t> reply) {
@@ -448,18 +644,18 @@ void LinkEngine::HandlePasswordBlock(std::span<const std::uint8_t> reply) {
         if (PasswordMatches(reply, app.RadioPassword)) {
             // Start again from the wake-up; this time the check passes.
             ResetRetries();
-            SendEnd(kStateAwaitRestartAck);
+            SendEnd(LinkState::AwaitRestartAck);
             return;
         }
     }
-    FinishLink(false);
+    FinishLink(LinkOutcome::Failed);
 }
 
 void LinkEngine::TakeTestData(std::span<const std::uint8_t> reply) {
     awaitingTestData = false;
     const auto radioBytes = DataFrameBytes(reply);
     std::array<std::uint8_t, 16> testData{};
-    if (context.Operation == kOperationWrite) {
+    if (Writing()) {
         testData = data.GetFactoryTestData();
         for (const std::size_t position : kRadioOwnedTestBytes)
             testData[position] = radioBytes[position];
@@ -471,7 +667,7 @@ void LinkEngine::TakeTestData(std::span<const std::uint8_t> reply) {
 
 bool LinkEngine::AskRetry() {
     asking = true;
-    const bool retry = user.AskRetryCancel(app.texts.GetLanguageText(2003));
+    const bool retry = user.AskRetry();
     asking = false;
     return retry;
 }
@@ -480,13 +676,13 @@ void LinkEngine::AskRestart(bool closePort, bool reopenPort) {
     if (closePort && port.IsOpen())
         port.Close();
     if (!AskRetry()) {
-        FinishLink(false);
+        FinishLink(LinkOutcome::Failed);
         return;
     }
     if (reopenPort && !EnsurePortOpen())
         return;
     ResetRetries();
-    SendEnd(kStateAwaitRestartAck);
+    SendEnd(LinkState::AwaitRestartAck);
 }
 
 void LinkEngine::RetryStage(std::int16_t& retries, void (LinkEngine::*resend)(), bool closePort) {
@@ -494,59 +690,91 @@ void LinkEngine::RetryStage(std::int16_t& retries, void (LinkEngine::*resend)(),
         (this->*resend)();
         return;
     }
-    if (context.Operation == kOperationMessageRead) {
-        FinishLink(false);
+    if (context.Operation == LinkOperation::MessageRead) {
+        FinishLink(LinkOutcome::Failed);
         return;
     }
     AskRestart(closePort, closePort);
 }
 
 int LinkEngine::BlockLength() const {
-    return context.Operation == kOperationWrite ? context.WriteBlockLength
-                                                : context.ReadBlockLength;
+    return Writing() ? context.WriteBlockLength : context.ReadBlockLength;
+}
+
+void LinkEngine::EnterQuietLine() {
+    // Resending now would let a late acknowledge of this block be taken for the resend's, and
+    // every later one for the block before: first the line must stay quiet for a while.
+    context.State = LinkState::AwaitQuietLine;
+    quietRestarts = 0;
+    replies.Expect(ReplyForState());
+    port.SetReceiveThreshold(1);
+    timer.Start(kReplyTimeoutMs);
+}
+
+void LinkEngine::BlockTimeout() {
+    if (context.Verifying) {
+        if (--verifyRetries >= 1)
+            SendReadRequest();
+        else
+            AskRestart(false, false);
+        return;
+    }
+    const int offset = context.CurrentAddress - context.StartAddress;
+    const int index = offset < 0 ? -1 : offset / BlockLength();
+    if (index < 0 || index >= static_cast<int>(context.BlockRetries.size())) {
+        FinishLink(LinkOutcome::Failed);
+        return;
+    }
+    if (--context.BlockRetries[static_cast<std::size_t>(index)] >= 1)
+        ResendCurrentBlock();
+    else if (context.Operation == LinkOperation::MessageRead)
+        FinishLink(LinkOutcome::Failed);
+    else
+        AskRestart(false, false);
 }
 
 void LinkEngine::OnReplyTimeout() {
     if (!Busy() || asking)
         return;
     timer.Stop();
+    if (Writing() && context.State != LinkState::AwaitEndAck)
+        NoteIrregular();
+    // The acknowledge taken for an earlier frame's was this frame's own after all: the line is
+    // faster than it seemed, and the time a reply takes says nothing on it.
+    if (droppedTooSoon)
+        pace = LinePace::Unpaced;
     switch (context.State) {
-    case kStateAwaitWakeupAck:
-        RetryStage(context.WakeupRetries, &LinkEngine::SendWakeup, true);
+    case LinkState::AwaitWakeupAck:
+        RetryStage(context.WakeupRetries, &LinkEngine::SendNextWakeup, true);
         break;
-    case kStateAwaitIdentification:
+    case LinkState::AwaitIdentification:
         RetryStage(context.IdentRetries, &LinkEngine::SendIdentRequest, true);
         break;
-    case kStateAwaitPasswordBlock:
+    case LinkState::AwaitPasswordBlock:
         RetryStage(context.PasswordRetries, &LinkEngine::SendPasswordRequest, false);
         break;
-    case kStateTransfer: {
-        const int offset = context.CurrentAddress - context.StartAddress;
-        const int index = offset < 0 ? -1 : offset / BlockLength();
-        if (index < 0 || index >= static_cast<int>(context.BlockRetries.size())) {
-            FinishLink(false);
-            break;
-        }
-        if (--context.BlockRetries[static_cast<std::size_t>(index)] >= 1)
-            ResendCurrentBlock();
-        else if (context.Operation == kOperationMessageRead)
-            FinishLink(false);
+    case LinkState::Transfer:
+        if (Writing() && !context.Verifying)
+            EnterQuietLine();
         else
-            AskRestart(false, false);
+            BlockTimeout();
         break;
-    }
-    case kStateFactoryTransfer:
+    case LinkState::AwaitQuietLine:
+        context.State = LinkState::Transfer;
+        BlockTimeout();
+        break;
+    case LinkState::FactoryTransfer:
         AskRestart(true, true);
         break;
-    case kStateAwaitRestartAck:
+    case LinkState::AwaitRestartAck:
         if (AskRetry())
-            SendEnd(kStateAwaitRestartAck);
+            SendEnd(LinkState::AwaitRestartAck);
         else
-            FinishLink(false);
+            FinishLink(LinkOutcome::Failed);
         break;
-    case kStateAwaitEndAck:
+    case LinkState::AwaitEndAck:
         // The radio has everything; an unanswered end frame does not undo that.
-        FinishLink(true);
+        EndConnection();
         break;
     default:
         break;
@@ -555,9 +783,9 @@ void LinkEngine::OnReplyTimeout() {
 
 void LinkEngine::OnPortError(const std::string& /*reason*/) {
     // A question on screen is answered first: its next send finds the port closed and fails.
-    if (!Busy() || asking || context.State == kStateIdle)
+    if (!Busy() || asking || context.State == LinkState::Idle)
         return;
-    FinishLink(false);
+    FinishLink(LinkOutcome::Failed);
 }
 
 } // namespace krv

@@ -3,6 +3,7 @@
 #include "link/link_context.h"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -38,8 +39,9 @@ public:
     virtual bool Open(int portNumber, const std::string& devicePath) = 0;
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
-    // Drops whatever is waiting in the output and the input buffer.
-    virtual void ClearBuffers() = 0;
+    // Waits until everything written so far has left the port; nothing sent is ever thrown
+    // away, so a frame that has not finished leaving reaches the radio whole.
+    virtual void Drain() = 0;
     // OnLinkReceive fires each time bytes arrive while at least this many are waiting.
     virtual void SetReceiveThreshold(std::size_t count) = 0;
     // False when the port is closed or the bytes could not be handed to the line.
@@ -53,13 +55,17 @@ protected:
     LinkEvents* events = nullptr;
 };
 
-// The single-shot reply timer: OnReplyTimeout fires once, ms milliseconds after Start.
+// The single-shot reply timer: OnReplyTimeout fires once, ms milliseconds after Start. It also
+// tells the time, so that a reply can be set against the moment its request left.
 class ReplyTimer {
 public:
+    using Clock = std::chrono::steady_clock;
+
     virtual ~ReplyTimer() = default;
     virtual void Start(int ms) = 0; // restarts a running timer
     virtual void Stop() = 0;
     virtual bool IsActive() const = 0;
+    virtual Clock::time_point Now() const { return Clock::now(); }
 
     void SetEventHandler(LinkEvents* handler) { events = handler; }
 
@@ -67,19 +73,44 @@ protected:
     LinkEvents* events = nullptr;
 };
 
-enum class LinkIcon { None, Information, Warning, Question };
+// What the link tells the user on its way; the user's side words it.
+enum class LinkNotice {
+    PortUnavailable, // the port cannot be opened, or the wake-up cannot be sent
+    WrongModel,      // the radio is another model (its model in the identity)
+    WrongVersion,
+    WrongBand, // a write to a radio of another band
+    RadioKilled,
+    RadioStunned,
+};
+
+// How a connection ended.
+enum class LinkOutcome {
+    Succeeded,
+    Failed,
+    // A write whose read-back found other bytes in the radio than were sent.
+    VerifyMismatch,
+};
+
+struct LinkResult {
+    LinkOperation operation = LinkOperation::None;
+    LinkOutcome outcome = LinkOutcome::Failed;
+    int address = -1; // VerifyMismatch: the first address that differs
+
+    bool Succeeded() const { return outcome == LinkOutcome::Succeeded; }
+};
 
 // The person at the program: the windows show boxes and the progress window, the command line
-// prints and answers from its options, the tests script the answers.
+// prints and answers from its options, the tests script the answers. The link reports what
+// happened; the user's side chooses the words.
 class LinkUser {
 public:
     virtual ~LinkUser() = default;
-    // A message box with an OK button.
-    virtual void ShowMessage(const std::string& text, LinkIcon icon) = 0;
-    // Retry/Cancel box; true for Retry.
-    virtual bool AskRetryCancel(const std::string& text) = 0;
-    // OK/Cancel box with a question icon (the read and write confirmations); true for OK.
-    virtual bool AskOkCancel(const std::string& text) = 0;
+    // A message box with an OK button. `radio` is what the radio reported about itself.
+    virtual void Notify(LinkNotice notice, const RadioIdentity& radio) = 0;
+    // The radio does not answer: Retry/Cancel; true for Retry.
+    virtual bool AskRetry() = 0;
+    // The question before a read or a write; true for OK.
+    virtual bool Confirm(LinkOperation operation) = 0;
     // The password dialog, showing `current`; the entered text, or nothing when cancelled.
     virtual std::optional<std::string> AskPassword(const std::string& current) = 0;
     // The progress window's percentage (Read and Write only).
@@ -87,11 +118,10 @@ public:
     // The identification changed the option flags: show or hide the 5-Tone, 2-Tone and DTMF
     // menu entries after them and rebuild the tree.
     virtual void OptionFlagsChanged() = 0;
-    // The connection is over and the port closed: close the progress window and show `text`
-    // with an OK button when it is not empty. A successful message read has no text; the
-    // embedded message dialog is shown instead, and after a successful read the channel grid
-    // is refilled.
-    virtual void Finished(LinkOperation operation, bool success, const std::string& text) = 0;
+    // The connection is over and the port closed: close the progress window and report the
+    // result. After a successful read the records hold the radio's data; after a successful
+    // message read the embedded information is decoded.
+    virtual void Finished(const LinkResult& result) = 0;
 };
 
 // The records' side of a transfer, kept apart so that the link needs none of the codecs.

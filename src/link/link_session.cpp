@@ -2,58 +2,47 @@
 
 namespace krv {
 
-LinkSession::LinkSession(LinkEngine& engine, AppState& app, LinkUser& user, LinkData& data)
+LinkSession::LinkSession(LinkEngine& engine, LinkUser& user, LinkData& data)
     : engine(engine)
-    , app(app)
     , user(user)
     , data(data) {}
 
-bool LinkSession::Prepare(LinkOperation operation) {
-    if (engine.Busy())
-        return false; // one connection at a time
-    engine.Context().Operation = operation;
-    if (engine.OpenLink())
+bool LinkSession::OpenConfirmed(LinkOperation operation) {
+    // One connection at a time.
+    if (!engine.Open(operation))
+        return false;
+    if (user.Confirm(operation))
         return true;
-    engine.Context().Operation = kOperationNone;
-    return false;
-}
-
-bool LinkSession::Confirm(BuiltInMessage question) {
-    if (user.AskOkCancel(BuiltInMessages(question, app.LanguageIndex)))
-        return true;
-    engine.CancelLink();
+    engine.Cancel();
     return false;
 }
 
 bool LinkSession::Read() {
-    if (!Prepare(kOperationRead) || !Confirm(BuiltInMessage::ReadConfirmation))
+    if (!OpenConfirmed(LinkOperation::Read))
         return false;
     data.InitCommData();
-    engine.SendWakeup();
+    engine.Start();
     return engine.Busy();
 }
 
 bool LinkSession::Write() {
-    if (!Prepare(kOperationWrite) || !Confirm(BuiltInMessage::WriteConfirmation))
+    if (!OpenConfirmed(LinkOperation::Write))
         return false;
     data.InitCommData();
     if (!data.SetCommData()) {
         // The encoder has shown its message; nothing is sent and the port is not left open.
-        engine.CancelLink();
+        engine.Cancel();
         return false;
     }
-    if (app.FactoryMode)
-        engine.SendFactoryWakeup();
-    else
-        engine.SendWakeup();
+    engine.Start();
     return engine.Busy();
 }
 
 bool LinkSession::ReadRMGDataFromRadio() {
-    if (!Prepare(kOperationMessageRead))
+    if (!engine.Open(LinkOperation::MessageRead))
         return false;
     data.InitCommData();
-    engine.SendWakeup();
+    engine.Start();
     return engine.Busy();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/app_state.h"
-#include "app/built_in_messages.h"
 #include "link/link_engine.h"
 #include "link/link_interfaces.h"
 
@@ -14,7 +13,7 @@ namespace krv {
 // modified data before a read.
 class LinkSession {
 public:
-    LinkSession(LinkEngine& engine, AppState& app, LinkUser& user, LinkData& data);
+    LinkSession(LinkEngine& engine, LinkUser& user, LinkData& data);
 
     // The whole memory from the radio, after the user confirms.
     bool Read();
@@ -24,11 +23,9 @@ public:
     bool ReadRMGDataFromRadio();
 
 private:
-    bool Prepare(LinkOperation operation);
-    bool Confirm(BuiltInMessage question);
+    bool OpenConfirmed(LinkOperation operation);
 
     LinkEngine& engine;
-    AppState& app;
     LinkUser& user;
     LinkData& data;
 };

@@ -1,6 +1,6 @@
 #include "platform/port_list_qt.h"
 
-#include "link/port_names.h"
+#include "platform/posix/port_names.h"
 
 #include <QSerialPortInfo>
 

@@ -1,11 +1,17 @@
 #include "platform/serial_port_qt.h"
 
-#include "link/port_names.h"
+#include "platform/posix/port_names.h"
 
 #include <QMetaObject>
 
+#include <cerrno>
+#include <termios.h>
+
 namespace krv {
 namespace {
+
+// A frame is at most 22 bytes, 23 ms at 9600 baud: a port that takes longer is stuck.
+constexpr int kDrainLimitMs = 1000;
 
 // Errors after which the port is of no further use. Qt keeps reporting a vanished device
 // (an unplugged adapter, a closed pseudo-terminal) thousands of times a second until it is
@@ -56,6 +62,8 @@ bool SerialPortQt::Open(int portNumber, const std::string& devicePath) {
         lastError = device + ": " + port.errorString().toStdString();
         return false;
     }
+    // Whatever waited on the device from before is no reply to anything this connection sends.
+    port.clear(QSerialPort::Input);
     lastError.clear();
     threshold = 1;
     return true;
@@ -70,9 +78,15 @@ bool SerialPortQt::IsOpen() const {
     return port.isOpen();
 }
 
-void SerialPortQt::ClearBuffers() {
+void SerialPortQt::Drain() {
+    // Qt's own buffer first, then the driver's: the frame has left once both are empty.
+    while (port.isOpen() && port.bytesToWrite() > 0) {
+        if (!port.waitForBytesWritten(kDrainLimitMs))
+            return;
+    }
     if (port.isOpen())
-        port.clear(QSerialPort::AllDirections);
+        while (tcdrain(static_cast<int>(port.handle())) != 0 && errno == EINTR) {
+        }
 }
 
 void SerialPortQt::SetReceiveThreshold(std::size_t count) {

@@ -20,7 +20,7 @@ public:
     bool Open(int portNumber, const std::string& devicePath) override;
     void Close() override;
     bool IsOpen() const override;
-    void ClearBuffers() override;
+    void Drain() override;
     void SetReceiveThreshold(std::size_t count) override;
     bool Write(const Bytes& bytes) override;
     Bytes TakeAllInput() override;

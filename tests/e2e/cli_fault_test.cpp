@@ -26,11 +26,15 @@ const Fault kFaults[] = {
     {"wrong checksums", {"--bad-checksum", "0.005", "--seed", "12"}, Outcome::Survives},
     {"trailing garbage", {"--trailing-garbage", "0.005", "--seed", "13"}, Outcome::Survives},
     {"0A on writes", {"--nak-writes", "0.2", "--seed", "14"}, Outcome::Survives},
-    // A late reply can meet the repeated request's reply on the line; the outcome depends on
-    // how the two arrive, but never on wrong data.
-    {"late replies", {"--late-reply", "0.005", "--seed", "15"}, Outcome::Either},
-    // The three-byte wake-up acknowledgement arrives in two parts, each judged alone.
-    {"split replies", {"--split-replies"}, Outcome::Either},
+    // A late reply meets the repeated request's reply on the line (read), or is waited for
+    // before the block goes again (write).
+    {"late replies", {"--late-reply", "0.005", "--seed", "15"}, Outcome::Survives},
+    {"duplicated replies", {"--duplicate-reply", "0.01", "--seed", "16"}, Outcome::Survives},
+    {"stray bytes before replies",
+     {"--leading-garbage", "0.005", "--seed", "17"},
+     Outcome::Survives},
+    // Every reply reaches the program in pieces cut at random points.
+    {"split replies", {"--delivery", "random"}, Outcome::Survives},
     {"silence after 100 frames", {"--silent-after", "100"}, Outcome::Fails},
 };
 

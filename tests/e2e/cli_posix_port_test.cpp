@@ -1,7 +1,8 @@
-// The command line's serial port and reply timer on a pseudo-terminal pair: when the receive
-// event fires, what a hang-up does, and how the loop delivers the timer.
+// The command line's serial port and reply timer on a pseudo-terminal pair: what only this port
+// does beyond the serial port contract (tests/link/port_contract_test.cpp), and how its loop
+// delivers the timer.
 
-#include "link/posix_serial_port.h"
+#include "platform/posix/posix_serial_port.h"
 
 #include <gtest/gtest.h>
 
@@ -77,43 +78,6 @@ struct PortRig {
     PosixReplyTimer timer;
     Recorder events{port};
 };
-
-TEST(PosixSerialPort, ReceiveEventWaitsForTheThresholdAndHandsOverEverything) {
-    PortRig rig;
-    rig.port.SetReceiveThreshold(22);
-    rig.radio.Send(Bytes(10, 0x57));
-    // Ten bytes are not enough: the loop only ends by its safety timer.
-    rig.timer.Start(100);
-    RunLinkLoop(rig.port, rig.timer, [&] { return rig.events.timeouts > 0; });
-    EXPECT_TRUE(rig.events.received.empty());
-    rig.radio.Send(Bytes(13, 0x06));
-    rig.RunUntil([&] { return !rig.events.received.empty(); });
-    ASSERT_EQ(rig.events.received.size(), 1u);
-    EXPECT_EQ(rig.events.received[0].size(), 23u); // the whole buffer, the extra byte included
-}
-
-TEST(PosixSerialPort, ClearedBuffersDropWhatArrivedBefore) {
-    PortRig rig;
-    rig.radio.Send({0x51, 0x58});
-    usleep(20'000);
-    rig.port.ClearBuffers();
-    EXPECT_TRUE(rig.port.TakeAllInput().empty());
-    ASSERT_TRUE(rig.port.Write({0x02}));
-    EXPECT_EQ(rig.radio.Receive(), Bytes{0x02});
-}
-
-TEST(PosixSerialPort, HangUpClosesThePortAndIsReportedOnce) {
-    PortRig rig;
-    rig.radio.Send({0x06});
-    usleep(20'000);
-    rig.radio.HangUp();
-    rig.RunUntil([&] { return !rig.events.errors.empty(); });
-    EXPECT_EQ(rig.events.errors.size(), 1u);
-    EXPECT_FALSE(rig.port.IsOpen());
-    EXPECT_FALSE(rig.port.Write({0x02}));
-    // With the port closed and no timer running nothing can happen: the loop says so.
-    EXPECT_FALSE(RunLinkLoop(rig.port, rig.timer, [] { return false; }));
-}
 
 TEST(PosixSerialPort, SecondOpenerOfTheSameDeviceIsRefused) {
     PortRig rig;

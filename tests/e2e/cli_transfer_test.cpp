@@ -2,7 +2,7 @@
 // and the radio's identity, and the port itself.
 
 #include "e2e/cli_test_support.h"
-#include "link/posix_serial_port.h"
+#include "platform/posix/posix_serial_port.h"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +191,8 @@ TEST_F(CliRadio, BadArgumentsAreRefusedBeforeThePortIsTouched) {
         {{"info", "--port", "/dev/null", "--password", "12345"}, "at most 4 characters"},
         {{"write", "--port", "/dev/null"}, "expected 1 file"},
         {{"write", "--port", "/dev/null", "--baud", "9600", "x.dat"}, "unknown option --baud"},
+        {{"read", "--port", "/dev/null", "--no-verify", "-o", "x.dat"},
+         "unknown option --no-verify"},
     };
     for (const auto& c : cases) {
         const auto run = RunCli(c.args);
@@ -206,6 +208,7 @@ TEST_F(CliRadio, BadArgumentsAreRefusedBeforeThePortIsTouched) {
         EXPECT_EQ(help.exitCode, 0);
         EXPECT_NE(help.out.find("--port DEVICE"), std::string::npos) << help.out;
     }
+    EXPECT_NE(RunCli({"write", "--help"}).out.find("--no-verify"), std::string::npos);
 }
 
 } // namespace

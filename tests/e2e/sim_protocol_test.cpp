@@ -229,8 +229,11 @@ TEST(SimProtocol, OptionsAreCheckedAndDocumented) {
                                "--seed",
                                "--drop-reply",
                                "--bad-checksum",
-                               "--split-replies",
+                               "--delivery",
+                               "--leading-garbage",
                                "--trailing-garbage",
+                               "--duplicate-reply",
+                               "--fault",
                                "--nak-writes",
                                "--late-reply",
                                "--silent-after",
@@ -247,6 +250,9 @@ TEST(SimProtocol, OptionsAreCheckedAndDocumented) {
                                                     {"--seed"},
                                                     {"--no-such-option"},
                                                     {"--demo=1"},
+                                                    {"--delivery", "sideways"},
+                                                    {"--fault", "explode@data"},
+                                                    {"--fault", "late=5@data:0x10000"},
                                                     {"--silent-after", "-1"}};
     for (const auto& args : bad)
         EXPECT_EQ(RunSimToExit(args), 2) << testing::PrintToString(args);
@@ -291,7 +297,7 @@ std::vector<std::string> ObserveReplies(const std::string& device, int requests)
 }
 
 TEST(SimProtocol, SameSeedGivesTheSameFaults) {
-    const std::vector<std::string> faults{"--seed",         "8",   "--drop-reply",       "0.15",
+    const std::vector<std::string> faults{"--seed",         "1",   "--drop-reply",       "0.15",
                                           "--bad-checksum", "0.3", "--trailing-garbage", "0.3"};
     std::vector<std::vector<std::string>> runs;
     std::vector<std::string> logs;
@@ -332,7 +338,7 @@ TEST(SimProtocol, SilentRadioStopsAnsweringAndClosingRadioHangsUp) {
 }
 
 TEST(SimProtocol, SplitRepliesStillArriveWhole) {
-    AwakeRadio radio(Unpaced({"--split-replies"}));
+    AwakeRadio radio(Unpaced({"--delivery", "random"}));
     EXPECT_EQ(radio.port.Exchange(ReadRequestFrame(0x0600, 16), 22),
               DataFrame(0x0600, Slice(PatternMemory(), 0x0600, 16)));
 }

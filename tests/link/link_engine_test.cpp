@@ -1,6 +1,8 @@
+// The link engine against the radio model over the virtual line: the frames it sends, the
+// replies it takes, its retries and questions, identity and password checks, the factory steps.
+
 #include "link/link_engine.h"
-#include "link/link_frames.h"
-#include "link/support/link_fakes.h"
+#include "link/support/link_rig.h"
 
 #include <gtest/gtest.h>
 
@@ -10,110 +12,158 @@
 namespace krv {
 namespace {
 
+using test::AddressOf;
+using test::FrameOf;
 using test::LinkRig;
-using test::Repeat;
 
 constexpr int kReadRequestsOfFullRead = 574;
 constexpr int kBlocksOfFullWrite = 557;
 
-// Brings a fresh connection forward by letting the radio answer `steps` frames:
-// 0 awaits the wake-up acknowledge, 1 the identification, 2 the password block, 3 the first
-// block's reply.
-void Advance(LinkRig& rig, int steps) {
-    for (int i = 0; i < steps; ++i)
-        ASSERT_TRUE(rig.AnswerLast());
+const Bytes kWakeup{0x50, 0x52, 0x4F, 0x47, 0x52, 0x41, 0x4D};
+const Bytes kFactoryWakeup{0x64, 0x68, 0x02, 0x48, 0x8D, 0x04, 0x23};
+const Bytes kWakeupAck{0x51, 0x58, 0x06};
+const Bytes kEnd{0x45, 0x4E, 0x44};
+
+Bytes Request(int address) {
+    return {0x52, static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address),
+            0x10};
 }
 
-int AddressOf(const Bytes& frame) {
-    return frame[1] * 256 + frame[2];
+// The write blocks in order: 0x0100 to 0x23E0 without 0x0150..0x016F.
+std::vector<std::uint16_t> WriteBlocks() {
+    std::vector<std::uint16_t> blocks;
+    for (int address = 0x0100; address <= 0x23E0; address += 16) {
+        if (address < 0x0150 || address > 0x016F)
+            blocks.push_back(static_cast<std::uint16_t>(address));
+    }
+    return blocks;
 }
 
-void ExpectFinished(const LinkRig& rig, LinkOperation operation, bool success,
-                    const std::string& text) {
+sim::NamedFault Fault(const std::string& text) {
+    std::string error;
+    const auto fault = sim::ParseNamedFault(text, error);
+    EXPECT_TRUE(fault) << error;
+    return fault.value_or(sim::NamedFault{});
+}
+
+void ExpectFinished(const LinkRig& rig, LinkOperation operation, LinkOutcome outcome) {
     EXPECT_EQ(rig.user.finishedCount, 1);
-    EXPECT_EQ(rig.user.finishedOperation, operation);
-    EXPECT_EQ(rig.user.finishedSuccess, success);
-    EXPECT_EQ(rig.user.finishedText, text);
-    EXPECT_FALSE(rig.port.open);
-    EXPECT_FALSE(rig.timer.active);
-    EXPECT_EQ(rig.engine.Context().Operation, kOperationNone);
-    EXPECT_EQ(rig.engine.Context().State, kStateIdle);
+    EXPECT_EQ(rig.user.result.operation, operation);
+    EXPECT_EQ(rig.user.result.outcome, outcome);
+    EXPECT_FALSE(rig.port.IsOpen());
+    EXPECT_FALSE(rig.timer.IsActive());
+    EXPECT_EQ(rig.engine.Context().Operation, LinkOperation::None);
+    EXPECT_EQ(rig.engine.Context().State, LinkState::Idle);
+}
+
+bool SameBytes(const CodeplugImage& a, const CodeplugImage& b, int from, int to) {
+    return std::equal(a.bytes.begin() + from, a.bytes.begin() + to, b.bytes.begin() + from);
+}
+
+// Fires the reply timer until the link sends a frame or asks; a write block goes again only
+// after the line has stayed quiet for a second period.
+void TimeOut(LinkRig& rig) {
+    const std::size_t sent = rig.port.sent.size();
+    const int asked = rig.user.retryQuestions;
+    for (int fire = 0; fire < 2 && rig.port.sent.size() == sent &&
+                       rig.user.retryQuestions == asked && rig.engine.Busy();
+         ++fire)
+        rig.timer.Fire();
 }
 
 TEST(LinkTransfer, ReadMovesEveryBlockThenTakesTheImageOver) {
     LinkRig rig;
-    rig.codeplug.image.bytes.fill(0xEE);
-    rig.Start(kOperationRead);
-    rig.Pump();
+    rig.image.bytes.fill(0xEE);
+    rig.Start(LinkOperation::Read);
+    rig.Run();
 
     ASSERT_GE(rig.port.sent.size(), 3u);
-    EXPECT_EQ(rig.port.sent[0], kWakeupFrame);
+    EXPECT_EQ(rig.port.sent[0], kWakeup);
     EXPECT_EQ(rig.port.sent[1], Bytes{0x02});
-    EXPECT_EQ(rig.port.sent.back(), kEndFrame);
-    const auto requests = rig.SentFrames(kReadCommand);
+    EXPECT_EQ(rig.port.sent.back(), kEnd);
+    const auto requests = rig.SentFrames(0x52);
     ASSERT_EQ(requests.size(), 1u + kReadRequestsOfFullRead);
-    EXPECT_EQ(requests[0], ReadRequest(0x0040, 16));
+    EXPECT_EQ(requests[0], (Bytes{0x52, 0x00, 0x40, 0x10}));
     for (int i = 0; i < kReadRequestsOfFullRead; ++i)
-        ASSERT_EQ(requests[1 + i], ReadRequest(0x0010 + 16 * i, 16)) << "request " << i;
+        ASSERT_EQ(requests[1 + i], Request(0x0010 + 16 * i)) << "request " << i;
 
     ASSERT_EQ(rig.data.takeOvers, 1);
-    const auto& image = rig.data.imageAtTakeOver.bytes;
-    EXPECT_TRUE(
-        std::equal(image.begin() + 0x10, image.begin() + 0x23F0, rig.radio.memory.begin() + 0x10));
-    EXPECT_TRUE(std::all_of(image.begin(), image.begin() + 0x10, [](auto b) { return b == 0xEE; }));
-    EXPECT_TRUE(std::all_of(image.begin() + 0x23F0, image.end(), [](auto b) { return b == 0xEE; }));
+    const CodeplugImage& image = rig.data.imageAtTakeOver;
+    EXPECT_TRUE(SameBytes(image, rig.radio.Memory(), 0x0010, 0x23F0));
+    EXPECT_TRUE(std::all_of(image.bytes.begin(), image.bytes.begin() + 0x10,
+                            [](auto b) { return b == 0xEE; }));
+    EXPECT_TRUE(std::all_of(image.bytes.begin() + 0x23F0, image.bytes.end(),
+                            [](auto b) { return b == 0xEE; }));
     EXPECT_EQ(rig.data.takenOver.BandCode, 49);
     EXPECT_EQ(rig.data.takenOver.BandText, "band 49");
-    ExpectFinished(rig, kOperationRead, true, test::kReadDone);
-
-    const auto& progress = rig.user.progress;
-    ASSERT_FALSE(progress.empty());
-    EXPECT_EQ(progress.front(), 0);
-    EXPECT_EQ(progress.back(), 100);
-    EXPECT_TRUE(std::is_sorted(progress.begin() + 1, progress.end(), std::less_equal<>{}) &&
-                std::adjacent_find(progress.begin() + 1, progress.end()) == progress.end());
+    ExpectFinished(rig, LinkOperation::Read, LinkOutcome::Succeeded);
 }
 
-TEST(LinkTransfer, WriteSendsTheImageButNeverTheRadiosOwnBlocks) {
+TEST(LinkTransfer, WriteSendsTheImageButNeverTheRadiosOwnBlocksThenReadsItBack) {
     LinkRig rig;
-    for (std::size_t i = 0; i < rig.codeplug.image.bytes.size(); ++i)
-        rig.codeplug.image.bytes[i] = static_cast<std::uint8_t>(i % 251);
-    const auto before = rig.radio.memory;
-    rig.Start(kOperationWrite);
-    rig.Pump();
+    for (std::size_t i = 0; i < rig.image.bytes.size(); ++i)
+        rig.image.bytes[i] = static_cast<std::uint8_t>(i % 251);
+    const CodeplugImage before = rig.radio.Memory();
+    rig.Start(LinkOperation::Write);
+    rig.Run();
 
-    const auto& written = rig.radio.writtenAddresses;
-    ASSERT_EQ(written.size(), static_cast<std::size_t>(kBlocksOfFullWrite));
-    std::vector<int> expected;
-    for (int address = 0x0100; address <= 0x23E0; address += 16) {
-        if (address < 0x0150 || address > 0x016F)
-            expected.push_back(address);
-    }
-    EXPECT_EQ(written, expected);
-    const auto& memory = rig.radio.memory;
-    const auto& image = rig.codeplug.image.bytes;
-    EXPECT_TRUE(std::equal(memory.begin() + 0x100, memory.begin() + 0x150, image.begin() + 0x100));
-    EXPECT_TRUE(std::equal(memory.begin() + 0x170, memory.begin() + 0x23F0, image.begin() + 0x170));
-    EXPECT_TRUE(std::equal(memory.begin(), memory.begin() + 0x100, before.begin()));
-    EXPECT_TRUE(std::equal(memory.begin() + 0x150, memory.begin() + 0x170, before.begin() + 0x150));
-    EXPECT_TRUE(std::equal(memory.begin() + 0x23F0, memory.end(), before.begin() + 0x23F0));
+    EXPECT_EQ(rig.radio.StoredAddresses(), WriteBlocks());
+    const CodeplugImage& memory = rig.radio.Memory();
+    EXPECT_TRUE(SameBytes(memory, rig.image, 0x0100, 0x0150));
+    EXPECT_TRUE(SameBytes(memory, rig.image, 0x0170, 0x23F0));
+    EXPECT_TRUE(SameBytes(memory, before, 0x0000, 0x0100));
+    EXPECT_TRUE(SameBytes(memory, before, 0x0150, 0x0170));
+    EXPECT_TRUE(SameBytes(memory, before, 0x23F0, 0x4000));
+    // Every written block is read back, after the last one was written.
+    const auto requests = rig.SentFrames(0x52);
+    ASSERT_EQ(requests.size(), 1u + kBlocksOfFullWrite);
+    const auto blocks = WriteBlocks();
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        ASSERT_EQ(requests[1 + i], Request(blocks[i])) << i;
     EXPECT_EQ(rig.data.takeOvers, 0);
-    ExpectFinished(rig, kOperationWrite, true, test::kWriteDone);
-    EXPECT_EQ(rig.user.progress.back(), 100);
+    ExpectFinished(rig, LinkOperation::Write, LinkOutcome::Succeeded);
+}
+
+TEST(LinkTransfer, WriteWithoutReadBackWhenNothingWentWrong) {
+    LinkRig rig;
+    rig.engine.SetVerifyEveryWrite(false);
+    rig.Start(LinkOperation::Write);
+    rig.Run();
+    EXPECT_EQ(rig.radio.StoredAddresses(), WriteBlocks());
+    EXPECT_EQ(rig.SentFrames(0x52).size(), 1u); // the password block only
+    EXPECT_EQ(rig.port.sent.back(), kEnd);
+    ExpectFinished(rig, LinkOperation::Write, LinkOutcome::Succeeded);
+}
+
+TEST(LinkTransfer, ReadBackFindsWhatTheRadioDidNotKeep) {
+    // The radio takes the block but keeps another byte at 0x0805 (a cell that does not hold).
+    LinkRig rig;
+    rig.image.bytes.fill(0x11);
+    rig.Start(LinkOperation::Write);
+    rig.loop.RunWhile([&] { return rig.engine.Busy() && !rig.engine.Context().Verifying; });
+    rig.radio.Memory().bytes[0x0805] = 0x12;
+    rig.Run();
+    EXPECT_EQ(rig.user.result.address, 0x0805);
+    ExpectFinished(rig, LinkOperation::Write, LinkOutcome::VerifyMismatch);
+    EXPECT_NE(std::find(rig.port.sent.begin(), rig.port.sent.end(), Request(0x0800)),
+              rig.port.sent.end());
+    EXPECT_EQ(std::find(rig.port.sent.begin(), rig.port.sent.end(), Request(0x0810)),
+              rig.port.sent.end())
+        << "reading back stops at the first difference";
 }
 
 TEST(LinkTransfer, MessageReadFetchesOnlyTheMessageBlock) {
     LinkRig rig;
-    rig.Start(kOperationMessageRead);
-    rig.Pump();
-    const auto requests = rig.SentFrames(kReadCommand);
+    rig.Start(LinkOperation::MessageRead);
+    rig.Run();
+    const auto requests = rig.SentFrames(0x52);
     ASSERT_EQ(requests.size(), 16u);
-    EXPECT_EQ(AddressOf(requests[1]), 0x0010);
-    EXPECT_EQ(AddressOf(requests.back()), 0x00F0);
+    EXPECT_EQ(requests[1], Request(0x0010));
+    EXPECT_EQ(requests.back(), Request(0x00F0));
     EXPECT_EQ(rig.data.messageDecodes, 1);
     EXPECT_EQ(rig.data.takeOvers, 0);
     EXPECT_TRUE(rig.user.progress.empty());
-    ExpectFinished(rig, kOperationMessageRead, true, "");
+    ExpectFinished(rig, LinkOperation::MessageRead, LinkOutcome::Succeeded);
 }
 
 TEST(LinkTransfer, RangesAndRetryTables) {
@@ -122,81 +172,108 @@ TEST(LinkTransfer, RangesAndRetryTables) {
         int start, current, end;
         std::size_t retryEntries;
     };
-    for (const Case& c : {Case{kOperationRead, 0x0010, 0x0000, 0x23E0, 1023},
-                          Case{kOperationWrite, 0x0100, 0x00F0, 0x23E0, 1008},
-                          Case{kOperationMessageRead, 0x0010, 0x0000, 0x00FF, 1023}}) {
+    for (const Case& c : {Case{LinkOperation::Read, 0x0010, 0x0000, 0x23E0, 1023},
+                          Case{LinkOperation::Write, 0x0100, 0x00F0, 0x23E0, 1008},
+                          Case{LinkOperation::MessageRead, 0x0010, 0x0000, 0x00FF, 1023}}) {
         LinkRig rig;
-        rig.engine.Context().Operation = c.operation;
-        ASSERT_TRUE(rig.engine.OpenLink());
+        ASSERT_TRUE(rig.engine.Open(c.operation));
         const LinkContext& context = rig.engine.Context();
         EXPECT_EQ(context.StartAddress, c.start);
         EXPECT_EQ(context.CurrentAddress, c.current);
         EXPECT_EQ(context.EndAddress, c.end);
         EXPECT_EQ(context.BlockRetries.size(), c.retryEntries);
         EXPECT_TRUE(std::ranges::all_of(context.BlockRetries, [](auto n) { return n == 3; }));
-        EXPECT_EQ(context.State, kStateIdle);
-        EXPECT_TRUE(rig.port.open);
+        EXPECT_EQ(context.State, LinkState::Idle);
+        EXPECT_TRUE(rig.port.IsOpen());
+        EXPECT_FALSE(rig.engine.Open(LinkOperation::Read)) << "one connection at a time";
     }
 }
 
-TEST(LinkTransfer, OpenLinkFailures) {
+TEST(LinkTransfer, OpenFailures) {
     LinkRig noOperation;
-    EXPECT_FALSE(noOperation.engine.OpenLink());
+    EXPECT_FALSE(noOperation.engine.Open(LinkOperation::None));
     EXPECT_EQ(noOperation.port.opens, 0);
-    EXPECT_TRUE(noOperation.user.messages.empty());
+    EXPECT_TRUE(noOperation.user.notices.empty());
 
     LinkRig noPort;
     noPort.port.openable = false;
-    noPort.engine.Context().Operation = kOperationRead;
-    EXPECT_FALSE(noPort.engine.OpenLink());
-    EXPECT_EQ(noPort.user.messages, std::vector<std::string>{test::kPortError});
+    EXPECT_FALSE(noPort.engine.Open(LinkOperation::Read));
+    EXPECT_EQ(noPort.user.notices, std::vector{LinkNotice::PortUnavailable});
+    EXPECT_FALSE(noPort.engine.Busy());
 }
 
+// The percentage shown when a block's frame goes out: the share of the range moved so far; a
+// planned read-back is the second half.
 TEST(LinkTransfer, ProgressPercentages) {
-    struct Case {
+    const struct Case {
         LinkOperation operation;
-        int address;
-        int percent;
+        bool verify;
+        std::vector<std::pair<int, Bytes>> shownWith; // percent, the frame that follows it
+    } cases[] = {
+        {LinkOperation::Read,
+         true,
+         {{1, Request(0x0040)}, {50, Request(0x11E0)}, {100, Request(0x23D0)}}},
+        {LinkOperation::Write, false, {{1, {0x57, 0x01, 0x30}}, {100, {0x57, 0x23, 0xD0}}}},
+        {LinkOperation::Write,
+         true,
+         {{1, {0x57, 0x01, 0x70}},
+          {50, {0x57, 0x23, 0xA0}},
+          {51, Request(0x0170)},
+          {100, Request(0x23A0)}}},
     };
-    for (const Case& c : {Case{kOperationRead, 0x0020, 0}, Case{kOperationRead, 0x11F8, 50},
-                          Case{kOperationRead, 0x23E0, 100}, Case{kOperationWrite, 0x0170, 1},
-                          Case{kOperationWrite, 0x23E0, 100}}) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.operation) << " verify " << c.verify);
         LinkRig rig;
-        rig.engine.Context().Operation = c.operation;
-        ASSERT_TRUE(rig.engine.OpenLink());
-        rig.engine.Context().CurrentAddress = c.address;
-        rig.engine.UpdateProgress();
-        EXPECT_EQ(rig.engine.Context().LastPercent, c.percent) << std::hex << c.address;
-        // Never backwards.
-        rig.engine.Context().CurrentAddress = c.address - 0x100;
-        rig.engine.UpdateProgress();
-        EXPECT_EQ(rig.engine.Context().LastPercent, c.percent);
+        rig.engine.SetVerifyEveryWrite(c.verify);
+        std::vector<std::size_t> sentAt;
+        rig.user.onProgress = [&](int) { sentAt.push_back(rig.port.sent.size()); };
+        rig.Start(c.operation);
+        rig.Run();
+        const auto& progress = rig.user.progress;
+        ASSERT_EQ(progress.front(), 0);
+        EXPECT_TRUE(std::adjacent_find(progress.begin(), progress.end(), std::greater_equal<>{}) ==
+                    progress.end())
+            << "rises one step at a time";
+        EXPECT_EQ(progress.back(), 100);
+        for (const auto& [percent, frame] : c.shownWith) {
+            const auto at = std::find(progress.begin(), progress.end(), percent);
+            ASSERT_NE(at, progress.end()) << percent;
+            const Bytes& next =
+                rig.port.sent[sentAt[static_cast<std::size_t>(at - progress.begin())]];
+            EXPECT_TRUE(std::equal(frame.begin(), frame.end(), next.begin()))
+                << percent << ": " << testing::PrintToString(next);
+        }
     }
 }
 
 // Each step takes only the reply it waits for; anything else is left to the reply timer.
 TEST(LinkReceive, OnlyTheAwaitedReplyMovesTheLinkOn) {
-    test::FakeRadio radio;
-    const Bytes passwordBlock = *radio.Answer(ReadRequest(0x0040, 16));
+    const CodeplugImage memory = test::PatternMemory();
+    const auto block = [&](int address) {
+        return FrameOf(address,
+                       {memory.bytes.begin() + address, memory.bytes.begin() + address + 16});
+    };
     const struct Reply {
         const char* name;
         Bytes bytes;
-        int acceptedAtStep; // the Advance steps of a read at which this reply counts
+        int acceptedAtStep; // the steps of a read (LinkRig::AnswerFrames) at which it counts
     } replies[] = {
         {"acknowledge", {0x06}, -1},
         {"resend request", {0x0A}, -1},
         {"wake-up acknowledge", kWakeupAck, 0},
-        {"identification", radio.IdentificationBlock(), 1},
-        {"password block", passwordBlock, 2},
-        {"block 0x0010", *radio.Answer(ReadRequest(0x0010, 16)), 3},
-        {"block 0x0000", *radio.Answer(ReadRequest(0x0000, 16)), -1},
-        {"noise", {0x51, 0x58}, -1},
+        {"identification",
+         {0x49, 'K', 'R', 'V', '6', '6', '0', 0, 49, 'V', '1', '0', '0', 0, 0, 6},
+         1},
+        {"password block", block(0x0040), 2},
+        {"block 0x0010", block(0x0010), 3},
+        {"block 0x0000", block(0x0000), -1},
+        {"a beginning only", {0x51, 0x58}, -1},
     };
     for (int step = 0; step <= 3; ++step) {
         for (const Reply& reply : replies) {
             LinkRig rig;
-            rig.Start(kOperationRead);
-            Advance(rig, step);
+            rig.Start(LinkOperation::Read);
+            rig.AnswerFrames(static_cast<std::size_t>(step));
             const std::size_t sent = rig.port.sent.size();
             const auto state = rig.engine.Context().State;
             rig.port.Arrive(reply.bytes);
@@ -204,32 +281,10 @@ TEST(LinkReceive, OnlyTheAwaitedReplyMovesTheLinkOn) {
             EXPECT_EQ(moved, reply.acceptedAtStep == step) << reply.name << " at step " << step;
             if (!moved) {
                 EXPECT_EQ(rig.engine.Context().State, state) << reply.name;
-                EXPECT_TRUE(rig.timer.active) << reply.name;
+                EXPECT_TRUE(rig.timer.IsActive()) << reply.name;
             }
         }
     }
-}
-
-TEST(LinkReceive, ReplyIsJudgedWhenTheThresholdIsReached) {
-    LinkRig rig;
-    rig.Start(kOperationRead);
-    Advance(rig, 3);
-    ASSERT_EQ(rig.port.threshold, 22u);
-    const Bytes block = *rig.radio.Answer(rig.port.sent.back());
-    rig.port.Arrive(Bytes(block.begin(), block.begin() + 10));
-    EXPECT_EQ(rig.port.sent.back(), ReadRequest(0x0010, 16)) << "judged before it was complete";
-    rig.port.Arrive(Bytes(block.begin() + 10, block.end()));
-    EXPECT_EQ(rig.port.sent.back(), ReadRequest(0x0020, 16));
-
-    // One byte too many: the size test fails and the block is asked for again after the timeout.
-    Bytes next = *rig.radio.Answer(rig.port.sent.back());
-    next.push_back(0x00);
-    rig.port.Arrive(next);
-    EXPECT_EQ(rig.port.sent.back(), ReadRequest(0x0020, 16));
-    const std::size_t sent = rig.port.sent.size();
-    rig.timer.Fire();
-    ASSERT_EQ(rig.port.sent.size(), sent + 1);
-    EXPECT_EQ(rig.port.sent.back(), ReadRequest(0x0020, 16));
 }
 
 TEST(LinkReceive, BadBlocksAreRequestedAgainThenTheUserIsAsked) {
@@ -241,142 +296,134 @@ TEST(LinkReceive, BadBlocksAreRequestedAgainThenTheUserIsAsked) {
         {"other length", [](Bytes& f) { f[3] = 0x0F; }},
         {"bad checksum", [](Bytes& f) { f[10] ^= 0xFF; }},
         {"no trailer", [](Bytes& f) { f.back() = 0x00; }},
+        {"cut short", [](Bytes& f) { f.pop_back(); }},
     };
     for (const Case& c : cases) {
         LinkRig rig;
-        rig.Start(kOperationRead);
-        Advance(rig, 3);
+        rig.Start(LinkOperation::Read);
+        rig.AnswerFrames(3);
         for (int attempt = 0; attempt < 3; ++attempt) {
-            ASSERT_EQ(rig.port.sent.back(), ReadRequest(0x0010, 16)) << c.name;
-            Bytes reply = *rig.radio.Answer(rig.port.sent.back());
+            ASSERT_EQ(rig.LastSent(), Request(0x0010)) << c.name;
+            Bytes reply = rig.RadioBlock(0x0010);
             c.spoil(reply);
             rig.port.Arrive(reply);
-            EXPECT_TRUE(rig.user.questions.empty()) << c.name;
+            EXPECT_EQ(rig.user.retryQuestions, 0) << c.name;
             rig.timer.Fire();
         }
-        EXPECT_EQ(rig.user.questions, std::vector<std::string>{test::kNoAnswer}) << c.name;
+        EXPECT_EQ(rig.user.retryQuestions, 1) << c.name;
         EXPECT_EQ(rig.data.takeOvers, 0);
-        ExpectFinished(rig, kOperationRead, false, test::kReadFailed);
+        ExpectFinished(rig, LinkOperation::Read, LinkOutcome::Failed);
     }
 }
 
 TEST(LinkReceive, WriteBlockAnsweredWithResendGoesAgainWithoutUsingAttempts) {
     LinkRig rig;
-    rig.Start(kOperationWrite);
-    Advance(rig, 3);
-    const Bytes first = rig.port.sent.back();
+    rig.Start(LinkOperation::Write);
+    rig.AnswerFrames(3);
+    const Bytes first = rig.LastSent();
     ASSERT_EQ(AddressOf(first), 0x0100);
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 1; i <= 5; ++i) {
+        rig.Wait();
         rig.port.Arrive({0x0A});
-        EXPECT_EQ(rig.port.sent.back(), first);
+        ASSERT_EQ(rig.port.sent.size(), 4 + i);
+        EXPECT_EQ(rig.LastSent(), first);
     }
     EXPECT_EQ(rig.engine.Context().BlockRetries[0], 3);
+    EXPECT_TRUE(rig.engine.Context().Irregular);
+    rig.Wait();
     rig.port.Arrive({0x06});
-    EXPECT_EQ(AddressOf(rig.port.sent.back()), 0x0110);
+    EXPECT_EQ(AddressOf(rig.LastSent()), 0x0110);
 }
 
 TEST(LinkReceive, ResendRequestDuringReadIsIgnored) {
     LinkRig rig;
-    rig.Start(kOperationRead);
-    Advance(rig, 3);
+    rig.Start(LinkOperation::Read);
+    rig.AnswerFrames(3);
     const std::size_t sent = rig.port.sent.size();
     rig.port.Arrive({0x0A});
     EXPECT_EQ(rig.port.sent.size(), sent) << "a read must never write to the radio";
-    EXPECT_TRUE(rig.SentFrames(kDataCommand).empty());
+    EXPECT_TRUE(rig.SentFrames(0x57).empty());
 }
 
 // The reply timer: three attempts per step, then the Retry/Cancel question (a message read
 // fails at once).
 TEST(LinkTimeouts, ThreeAttemptsThenTheQuestion) {
     const struct Case {
-        int step;
+        std::size_t step;
         LinkOperation operation;
         bool portOpenDuringQuestion;
     } cases[] = {
-        {0, kOperationRead, false},        {1, kOperationRead, false},
-        {2, kOperationRead, true},         {3, kOperationRead, true},
-        {0, kOperationWrite, false},       {3, kOperationWrite, true},
-        {0, kOperationMessageRead, false}, {1, kOperationMessageRead, false},
-        {2, kOperationMessageRead, false}, {3, kOperationMessageRead, false},
+        {0, LinkOperation::Read, false},        {1, LinkOperation::Read, false},
+        {2, LinkOperation::Read, true},         {3, LinkOperation::Read, true},
+        {0, LinkOperation::Write, false},       {3, LinkOperation::Write, true},
+        {0, LinkOperation::MessageRead, false}, {1, LinkOperation::MessageRead, false},
+        {2, LinkOperation::MessageRead, false}, {3, LinkOperation::MessageRead, false},
     };
     for (const Case& c : cases) {
         for (const bool retry : {true, false}) {
-            SCOPED_TRACE(testing::Message() << "step " << c.step << " operation " << c.operation
-                                            << (retry ? " retry" : " cancel"));
+            SCOPED_TRACE(testing::Message() << "step " << c.step << " operation "
+                                            << int(c.operation) << (retry ? " retry" : " cancel"));
             LinkRig rig;
             rig.Start(c.operation);
-            Advance(rig, c.step);
-            const Bytes frame = rig.port.sent.back();
+            rig.AnswerFrames(c.step);
+            const Bytes frame = rig.LastSent();
             for (int attempt = 1; attempt < 3; ++attempt) {
-                rig.timer.Fire();
-                ASSERT_EQ(rig.port.sent.back(), frame);
-                ASSERT_TRUE(rig.timer.active);
+                TimeOut(rig);
+                ASSERT_EQ(rig.LastSent(), frame);
+                ASSERT_TRUE(rig.timer.IsActive());
             }
             bool openDuringQuestion = false;
-            rig.user.duringQuestion = [&] { openDuringQuestion = rig.port.open; };
+            rig.user.duringQuestion = [&] { openDuringQuestion = rig.port.IsOpen(); };
             rig.user.retryAnswers = {retry};
-            rig.timer.Fire();
-            if (c.operation == kOperationMessageRead) {
-                EXPECT_TRUE(rig.user.questions.empty());
-                ExpectFinished(rig, c.operation, false, test::kMessageFailed);
+            TimeOut(rig);
+            if (c.operation == LinkOperation::MessageRead) {
+                EXPECT_EQ(rig.user.retryQuestions, 0);
+                ExpectFinished(rig, c.operation, LinkOutcome::Failed);
                 continue;
             }
-            EXPECT_EQ(rig.user.questions, std::vector<std::string>{test::kNoAnswer});
+            EXPECT_EQ(rig.user.retryQuestions, 1);
             EXPECT_EQ(openDuringQuestion, c.portOpenDuringQuestion);
             if (!retry) {
-                ExpectFinished(rig, c.operation, false,
-                               c.operation == kOperationRead ? test::kReadFailed
-                                                             : test::kWriteFailed);
+                ExpectFinished(rig, c.operation, LinkOutcome::Failed);
                 continue;
             }
-            EXPECT_TRUE(rig.port.open);
-            EXPECT_EQ(rig.port.sent.back(), kEndFrame);
-            EXPECT_EQ(rig.engine.Context().State, kStateAwaitRestartAck);
+            EXPECT_TRUE(rig.port.IsOpen());
+            EXPECT_EQ(rig.LastSent(), kEnd);
+            EXPECT_EQ(rig.engine.Context().State, LinkState::AwaitRestartAck);
             EXPECT_EQ(rig.engine.Context().WakeupRetries, 3);
         }
     }
 }
 
 TEST(LinkTimeouts, RestartKeepsTheOutstandingBlock) {
-    for (const LinkOperation operation : {kOperationRead, kOperationWrite}) {
-        SCOPED_TRACE(operation);
-        LinkRig rig;
-        for (std::size_t i = 0; i < rig.codeplug.image.bytes.size(); ++i)
-            rig.codeplug.image.bytes[i] = static_cast<std::uint8_t>(i % 13);
-        const int lostBlock = 0x0500;
-        int dropped = 0;
+    for (const LinkOperation operation : {LinkOperation::Read, LinkOperation::Write}) {
+        SCOPED_TRACE(int(operation));
+        // The radio does not answer the block at 0x0500 three times.
+        LinkRig rig(test::PacedLine(), {},
+                    {Fault(operation == LinkOperation::Read ? "no-reply@read:0x0500*3"
+                                                            : "no-reply@data:0x0500*3")});
+        for (std::size_t i = 0; i < rig.image.bytes.size(); ++i)
+            rig.image.bytes[i] = static_cast<std::uint8_t>(i % 13);
         rig.user.retryAnswers = {true};
         rig.Start(operation);
-        rig.Pump([&](const Bytes& frame, std::optional<Bytes> reply) -> std::optional<Bytes> {
-            if (frame.size() >= 4 && frame[0] != 0x45 && AddressOf(frame) == lostBlock &&
-                dropped < 3) {
-                ++dropped;
-                return std::nullopt;
-            }
-            return reply;
-        });
-        EXPECT_EQ(rig.user.questions.size(), 1u);
-        ExpectFinished(rig, operation, true,
-                       operation == kOperationRead ? test::kReadDone : test::kWriteDone);
+        rig.Run();
+        EXPECT_EQ(rig.user.retryQuestions, 1);
+        ExpectFinished(rig, operation, LinkOutcome::Succeeded);
         // After the restart's wake-up, identification and password the lost block comes first.
         const auto& sent = rig.port.sent;
-        const auto restart = std::find(sent.begin(), sent.end(), kEndFrame);
+        const auto restart = std::find(sent.begin(), sent.end(), kEnd);
         ASSERT_NE(restart, sent.end());
         ASSERT_GE(sent.end() - restart, 5);
-        EXPECT_EQ(restart[1], kWakeupFrame);
-        EXPECT_EQ(restart[3], ReadRequest(0x0040, 16));
-        EXPECT_EQ(AddressOf(restart[4]), lostBlock);
-        if (operation == kOperationRead) {
-            const auto& image = rig.data.imageAtTakeOver.bytes;
-            EXPECT_TRUE(std::equal(image.begin() + 0x10, image.begin() + 0x23F0,
-                                   rig.radio.memory.begin() + 0x10));
+        EXPECT_EQ(restart[1], kWakeup);
+        EXPECT_EQ(restart[3], Request(0x0040));
+        EXPECT_EQ(AddressOf(restart[4]), 0x0500);
+        if (operation == LinkOperation::Read) {
+            EXPECT_TRUE(SameBytes(rig.data.imageAtTakeOver, rig.radio.Memory(), 0x10, 0x23F0));
         } else {
-            const std::set<int> written(rig.radio.writtenAddresses.begin(),
-                                        rig.radio.writtenAddresses.end());
-            EXPECT_EQ(written.size(), kBlocksOfFullWrite + 0u);
-            EXPECT_TRUE(std::equal(rig.radio.memory.begin() + 0x170,
-                                   rig.radio.memory.begin() + 0x23F0,
-                                   rig.codeplug.image.bytes.begin() + 0x170));
+            const std::set<std::uint16_t> stored(rig.radio.StoredAddresses().begin(),
+                                                 rig.radio.StoredAddresses().end());
+            EXPECT_EQ(stored.size(), kBlocksOfFullWrite + 0u);
+            EXPECT_TRUE(SameBytes(rig.radio.Memory(), rig.image, 0x0170, 0x23F0));
         }
     }
 }
@@ -384,36 +431,31 @@ TEST(LinkTimeouts, RestartKeepsTheOutstandingBlock) {
 TEST(LinkTimeouts, RestartAndEndFrames) {
     // An unanswered restart asks again; Retry sends the end frame once more.
     LinkRig rig;
-    rig.Start(kOperationRead);
-    Advance(rig, 2);
+    rig.Start(LinkOperation::Read);
+    rig.AnswerFrames(2);
     rig.user.retryAnswers = {true, true, false};
     for (int attempt = 0; attempt < 3; ++attempt)
         rig.timer.Fire(); // the password block never comes
-    ASSERT_EQ(rig.port.sent.back(), kEndFrame);
+    ASSERT_EQ(rig.LastSent(), kEnd);
     const std::size_t sent = rig.port.sent.size();
     rig.timer.Fire();
-    EXPECT_EQ(rig.user.questions.size(), 2u);
+    EXPECT_EQ(rig.user.retryQuestions, 2);
     ASSERT_EQ(rig.port.sent.size(), sent + 1);
-    EXPECT_EQ(rig.port.sent.back(), kEndFrame);
+    EXPECT_EQ(rig.LastSent(), kEnd);
     rig.timer.Fire();
-    ExpectFinished(rig, kOperationRead, false, test::kReadFailed);
+    ExpectFinished(rig, LinkOperation::Read, LinkOutcome::Failed);
 
     // An unanswered end frame after the last block still counts as success.
-    for (const LinkOperation operation : {kOperationRead, kOperationWrite}) {
-        LinkRig quiet;
+    for (const LinkOperation operation : {LinkOperation::Read, LinkOperation::Write}) {
+        LinkRig quiet(test::PacedLine(), {}, {Fault("no-reply@end")});
         quiet.Start(operation);
-        quiet.Pump([](const Bytes& frame, std::optional<Bytes> reply) {
-            return frame == kEndFrame ? std::nullopt : reply;
-        });
-        ExpectFinished(quiet, operation, true,
-                       operation == kOperationRead ? test::kReadDone : test::kWriteDone);
-        EXPECT_EQ(quiet.data.takeOvers, operation == kOperationRead ? 1 : 0);
+        quiet.Run();
+        ExpectFinished(quiet, operation, LinkOutcome::Succeeded);
+        EXPECT_EQ(quiet.data.takeOvers, operation == LinkOperation::Read ? 1 : 0);
     }
 }
 
 TEST(LinkIdentity, ChecksByOperation) {
-    const std::string wrongModel =
-        "Model type is wrong. Overwrite?\r\nPC is KRV660\r\nRadio is KRV999";
     const struct Case {
         const char* name;
         LinkOperation operation;
@@ -421,64 +463,69 @@ TEST(LinkIdentity, ChecksByOperation) {
         std::string version;
         std::uint8_t band;
         std::int16_t dataBand;
-        std::uint8_t status;
-        std::string message; // empty: the identification passes
+        bool killed, stunned;
+        std::optional<LinkNotice> notice; // none: the identification passes
     } cases[] = {
-        {"right radio", kOperationWrite, "KRV660", "V100", 49, 49, 0, ""},
-        {"wrong model", kOperationRead, "KRV999", "V200", 49, 49, 0, wrongModel},
-        {"wrong version", kOperationRead, "KRV660", "V101", 49, 49, 0,
-         "Version is wrong. Overwrite?"},
-        {"message read, wrong version", kOperationMessageRead, "KRV660", "V101", 49, 49, 0,
-         "Version is wrong. Overwrite?"},
-        {"read ignores band and status", kOperationRead, "KRV660", "V100", 0x33, 49, 0x03, ""},
-        {"write, wrong band", kOperationWrite, "KRV660", "V100", 0x33, 49, 0x03,
-         "Frequencys is wrong!"},
-        {"write, band byte outside the table", kOperationWrite, "KRV660", "V100", 0x3A, 0x30, 0,
-         ""},
-        {"write, band 3 on data 7", kOperationWrite, "KRV660", "V100", 3, 7, 0, ""},
-        {"write, band 7 on data 3", kOperationWrite, "KRV660", "V100", 7, 3, 0, ""},
-        {"write, band 3 on data 49", kOperationWrite, "KRV660", "V100", 3, 49, 0,
-         "Frequencys is wrong!"},
-        {"write, killed", kOperationWrite, "KRV660", "V100", 49, 49, 0x01,
-         "Radio is killed,can't be written!"},
-        {"write, killed and stunned", kOperationWrite, "KRV660", "V100", 49, 49, 0x03,
-         "Radio is killed,can't be written!"},
-        {"write, stunned", kOperationWrite, "KRV660", "V100", 49, 49, 0x02,
-         "Radio is fainted,can't be written!"},
+        {"right radio", LinkOperation::Write, "KRV660", "V100", 49, 49, false, false, {}},
+        {"wrong model", LinkOperation::Read, "KRV999", "V200", 49, 49, false, false,
+         LinkNotice::WrongModel},
+        {"wrong version", LinkOperation::Read, "KRV660", "V101", 49, 49, false, false,
+         LinkNotice::WrongVersion},
+        {"message read, wrong version", LinkOperation::MessageRead, "KRV660", "V101", 49, 49, false,
+         false, LinkNotice::WrongVersion},
+        {"read ignores band and status",
+         LinkOperation::Read,
+         "KRV660",
+         "V100",
+         0x33,
+         49,
+         true,
+         true,
+         {}},
+        {"write, wrong band", LinkOperation::Write, "KRV660", "V100", 0x33, 49, true, true,
+         LinkNotice::WrongBand},
+        {"write, band byte outside the table",
+         LinkOperation::Write,
+         "KRV660",
+         "V100",
+         0x3A,
+         0x30,
+         false,
+         false,
+         {}},
+        {"write, band 3 on data 7", LinkOperation::Write, "KRV660", "V100", 3, 7, false, false, {}},
+        {"write, band 7 on data 3", LinkOperation::Write, "KRV660", "V100", 7, 3, false, false, {}},
+        {"write, band 3 on data 49", LinkOperation::Write, "KRV660", "V100", 3, 49, false, false,
+         LinkNotice::WrongBand},
+        {"write, killed", LinkOperation::Write, "KRV660", "V100", 49, 49, true, false,
+         LinkNotice::RadioKilled},
+        {"write, killed and stunned", LinkOperation::Write, "KRV660", "V100", 49, 49, true, true,
+         LinkNotice::RadioKilled},
+        {"write, stunned", LinkOperation::Write, "KRV660", "V100", 49, 49, false, true,
+         LinkNotice::RadioStunned},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LinkRig rig;
         rig.app.BandCode = c.dataBand;
-        rig.radio.model = c.model;
-        rig.radio.version = c.version;
-        rig.radio.band = c.band;
-        rig.radio.status = c.status;
+        auto& identity = rig.radio.Identity();
+        identity.model = c.model;
+        identity.version = c.version;
+        identity.band = c.band;
+        identity.killed = c.killed;
+        identity.stunned = c.stunned;
         rig.Start(c.operation);
-        Advance(rig, 2);
-        if (c.message.empty()) {
-            EXPECT_TRUE(rig.user.messages.empty());
-            EXPECT_EQ(rig.port.sent.back(), ReadRequest(0x0040, 16));
+        rig.AnswerFrames(2);
+        if (!c.notice) {
+            EXPECT_TRUE(rig.user.notices.empty());
+            EXPECT_EQ(rig.LastSent(), Request(0x0040));
             continue;
         }
-        EXPECT_EQ(rig.user.messages, std::vector<std::string>{c.message});
-        const char* failure = c.operation == kOperationRead    ? test::kReadFailed
-                              : c.operation == kOperationWrite ? test::kWriteFailed
-                                                               : test::kMessageFailed;
-        ExpectFinished(rig, c.operation, false, failure);
+        EXPECT_EQ(rig.user.notices, std::vector{*c.notice});
+        EXPECT_EQ(rig.user.noticeModels, std::vector{c.model});
+        ExpectFinished(rig, c.operation, LinkOutcome::Failed);
         EXPECT_EQ(rig.engine.Identity().Model, "KRV660");
     }
-}
-
-TEST(LinkIdentity, WrongBandIsAWarningAndChineseTextsFollowTheLanguage) {
-    LinkRig rig;
-    rig.app.LanguageIndex = 2;
-    rig.radio.band = 0x33;
-    rig.Start(kOperationWrite);
-    Advance(rig, 2);
-    ASSERT_EQ(rig.user.icons.size(), 1u);
-    EXPECT_EQ(rig.user.icons[0], LinkIcon::Warning);
-    EXPECT_EQ(rig.user.messages[0], "频段类型错误！");
 }
 
 TEST(LinkIdentity, OptionFlagsOnceSetStaySet) {
@@ -495,17 +542,17 @@ TEST(LinkIdentity, OptionFlagsOnceSetStaySet) {
     for (const Case& c : cases) {
         LinkRig rig;
         rig.app.OptionFlags = c.before;
-        rig.radio.options = c.optionBits;
-        rig.radio.model = "OTHER"; // the flags are taken even from a radio that is refused
-        rig.Start(kOperationRead);
-        Advance(rig, 2);
+        rig.radio.Identity().options = c.optionBits;
+        rig.radio.Identity().model = "OTHER"; // the flags are taken even from a refused radio
+        rig.Start(LinkOperation::Read);
+        rig.AnswerFrames(2);
         EXPECT_EQ(rig.app.OptionFlags, c.after) << int(c.optionBits);
         EXPECT_EQ(rig.user.optionChanges, 1);
     }
 }
 
 void SetRadioPassword(LinkRig& rig, std::initializer_list<std::uint8_t> bytes) {
-    std::copy(bytes.begin(), bytes.end(), rig.radio.memory.begin() + 0x4C);
+    std::copy(bytes.begin(), bytes.end(), rig.radio.Memory().bytes.begin() + 0x4C);
 }
 
 TEST(LinkPassword, DialogOnlyWhenThePasswordDiffers) {
@@ -530,20 +577,20 @@ TEST(LinkPassword, DialogOnlyWhenThePasswordDiffers) {
         SetRadioPassword(rig, {'a', 'b', 0x00, 0x00});
         rig.app.RadioPassword = c.entered;
         rig.user.passwordAnswers = {c.dialog.begin(), c.dialog.end()};
-        rig.Start(kOperationRead);
-        rig.Pump();
+        rig.Start(LinkOperation::Read);
+        rig.Run();
         EXPECT_EQ(rig.user.passwordShown.size(), c.dialogShown ? 1u : 0u);
         if (c.dialogShown) {
             EXPECT_EQ(rig.user.passwordShown[0], c.entered);
         }
         EXPECT_EQ(rig.app.RadioPassword, c.after);
-        ExpectFinished(rig, kOperationRead, c.success,
-                       c.success ? test::kReadDone : test::kReadFailed);
+        ExpectFinished(rig, LinkOperation::Read,
+                       c.success ? LinkOutcome::Succeeded : LinkOutcome::Failed);
         EXPECT_EQ(rig.data.takeOvers, c.success ? 1 : 0);
         if (c.success && c.dialogShown) {
             // The connection was started again from the wake-up.
-            EXPECT_EQ(std::count(rig.port.sent.begin(), rig.port.sent.end(), kWakeupFrame), 2);
-            EXPECT_EQ(rig.SentFrames(kReadCommand).size(), 2u + kReadRequestsOfFullRead);
+            EXPECT_EQ(std::count(rig.port.sent.begin(), rig.port.sent.end(), kWakeup), 2);
+            EXPECT_EQ(rig.SentFrames(0x52).size(), 2u + kReadRequestsOfFullRead);
         }
     }
 }
@@ -552,10 +599,10 @@ TEST(LinkPassword, EmptyRadioPasswordNeedsNoDialog) {
     for (const std::uint8_t fill : {0x00, 0xFF}) {
         LinkRig rig;
         SetRadioPassword(rig, {fill, fill, fill, fill});
-        rig.Start(kOperationMessageRead);
-        rig.Pump();
+        rig.Start(LinkOperation::MessageRead);
+        rig.Run();
         EXPECT_TRUE(rig.user.passwordShown.empty());
-        ExpectFinished(rig, kOperationMessageRead, true, "");
+        ExpectFinished(rig, LinkOperation::MessageRead, LinkOutcome::Succeeded);
     }
 }
 
@@ -564,132 +611,150 @@ TEST(LinkFactory, ReadTakesTheTuningBytesFirst) {
         SCOPED_TRACE(factory);
         LinkRig rig;
         rig.app.FactoryMode = factory;
-        rig.Start(kOperationRead);
-        rig.Pump();
-        const auto requests = rig.SentFrames(kReadCommand);
+        rig.Start(LinkOperation::Read);
+        rig.Run();
+        const auto requests = rig.SentFrames(0x52);
         ASSERT_GE(requests.size(), 3u);
-        EXPECT_EQ(requests[1], factory ? ReadRequest(0x0000, 16) : ReadRequest(0x0010, 16));
+        EXPECT_EQ(requests[1], factory ? Request(0x0000) : Request(0x0010));
         EXPECT_EQ(requests.size(), (factory ? 2u : 1u) + kReadRequestsOfFullRead);
         EXPECT_EQ(rig.data.testDataSets, factory ? 1 : 0);
         if (factory) {
             EXPECT_TRUE(std::equal(rig.data.testData.begin(), rig.data.testData.end(),
-                                   rig.radio.memory.begin()));
+                                   rig.radio.Memory().bytes.begin()));
         }
-        ExpectFinished(rig, kOperationRead, true, test::kReadDone);
+        ExpectFinished(rig, LinkOperation::Read, LinkOutcome::Succeeded);
     }
 }
 
-TEST(LinkFactory, WriteSendsTheTuningBytesKeepingTheRadiosOwn) {
+TEST(LinkFactory, WriteSendsTheTuningBytesKeepingTheRadiosOwnAndReadsThemBack) {
     LinkRig rig;
     rig.app.FactoryMode = true;
     for (std::size_t i = 0; i < 16; ++i)
         rig.data.testData[i] = static_cast<std::uint8_t>(i * 0x11);
-    std::fill(rig.radio.memory.begin(), rig.radio.memory.begin() + 16, 0x5A);
-    rig.Start(kOperationWrite);
-    rig.Pump();
+    std::fill_n(rig.radio.Memory().bytes.begin(), 16, 0x5A);
+    rig.Start(LinkOperation::Write);
+    rig.Run();
 
-    const Bytes expectedData{0x5A, 0x5A, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
-                             0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0x5A, 0x5A};
+    const std::vector<std::uint8_t> expected{0x5A, 0x5A, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77,
+                                             0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0x5A, 0x5A};
     const auto& sent = rig.port.sent;
     ASSERT_GE(sent.size(), 10u);
-    EXPECT_EQ(sent[0], (Bytes{0x64, 0x68, 0x02, 0x48, 0x8D, 0x04, 0x23}));
+    EXPECT_EQ(sent[0], kFactoryWakeup);
     EXPECT_EQ(sent[1], Bytes{0x02});
-    EXPECT_EQ(sent[2], ReadRequest(0x0040, 16));
-    EXPECT_EQ(sent[3], ReadRequest(0x0000, 16));
-    EXPECT_EQ(sent[4], DataFrame(0x0000, expectedData));
+    EXPECT_EQ(sent[2], Request(0x0040));
+    EXPECT_EQ(sent[3], Request(0x0000));
+    EXPECT_EQ(sent[4], FrameOf(0x0000, expected));
     // Then the ordinary write on the same connection.
-    EXPECT_EQ(sent[5], kWakeupFrame);
+    EXPECT_EQ(sent[5], kWakeup);
     EXPECT_EQ(sent[6], Bytes{0x02});
-    EXPECT_EQ(sent[7], ReadRequest(0x0040, 16));
+    EXPECT_EQ(sent[7], Request(0x0040));
     EXPECT_EQ(AddressOf(sent[8]), 0x0100);
-    EXPECT_TRUE(std::equal(expectedData.begin(), expectedData.end(), rig.radio.memory.begin()));
-    EXPECT_EQ(rig.radio.writtenAddresses.size(), 1u + kBlocksOfFullWrite);
-    ExpectFinished(rig, kOperationWrite, true, test::kWriteDone);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), rig.radio.Memory().bytes.begin()));
+    EXPECT_EQ(rig.radio.StoredAddresses().size(), 1u + kBlocksOfFullWrite);
+    // The read-back begins with the tuning bytes.
+    const auto requests = rig.SentFrames(0x52);
+    ASSERT_EQ(requests.size(), 4u + kBlocksOfFullWrite);
+    EXPECT_EQ(requests[3], Request(0x0000));
+    EXPECT_EQ(requests[4], Request(0x0100));
+    ExpectFinished(rig, LinkOperation::Write, LinkOutcome::Succeeded);
+}
+
+// A write that reports success has put the tuning bytes in: a factory wake-up that goes
+// unanswered is repeated as such, also after the user's Retry.
+TEST(LinkFactory, RetriesKeepTheTuningBytesStep) {
+    for (const char* fault : {"no-reply@factory-wakeup", "no-reply@factory-wakeup*3"}) {
+        SCOPED_TRACE(fault);
+        LinkRig rig(test::PacedLine(), {}, {Fault(fault)});
+        rig.app.FactoryMode = true;
+        rig.user.retryAnswers = {true};
+        rig.data.testData.fill(0x77);
+        rig.Start(LinkOperation::Write);
+        rig.Run();
+        ExpectFinished(rig, LinkOperation::Write, LinkOutcome::Succeeded);
+        EXPECT_EQ(std::count(rig.port.sent.begin(), rig.port.sent.end(), kWakeup), 1);
+        EXPECT_EQ(rig.radio.Memory().bytes[2], 0x77);
+    }
 }
 
 TEST(LinkFactory, TestDataFrameAnsweredWithResendGoesAgain) {
     LinkRig rig;
     rig.app.FactoryMode = true;
-    rig.Start(kOperationWrite);
-    Advance(rig, 4); // wake-up, identification, password, test data request
-    const Bytes testFrame = rig.port.sent.back();
+    rig.Start(LinkOperation::Write);
+    rig.AnswerFrames(4); // wake-up, identification, password, test data request
+    const Bytes testFrame = rig.LastSent();
     ASSERT_EQ(AddressOf(testFrame), 0x0000);
-    ASSERT_EQ(testFrame[0], kDataCommand);
+    ASSERT_EQ(testFrame[0], 0x57);
+    rig.Wait();
     rig.port.Arrive({0x0A});
-    EXPECT_EQ(rig.port.sent.back(), testFrame);
+    ASSERT_EQ(rig.port.sent.size(), 6u);
+    EXPECT_EQ(rig.LastSent(), testFrame);
+    rig.Wait();
     rig.port.Arrive({0x06});
-    EXPECT_EQ(rig.port.sent.back(), kWakeupFrame);
+    EXPECT_EQ(rig.LastSent(), kWakeup);
 }
 
 TEST(LinkFactory, LostTestDataReplies) {
     const struct Case {
         const char* name;
         LinkOperation operation;
-        Bytes lostAnswerTo;
+        const char* fault;
         bool asks;    // otherwise the connection fails at once
         bool success; // after Retry
     } cases[] = {
-        {"read, test data", kOperationRead, ReadRequest(0x0000, 16), false, false},
-        {"write, test data", kOperationWrite, ReadRequest(0x0000, 16), true, true},
-        {"write, acknowledge of the test data", kOperationWrite, {}, false, false},
+        {"read, test data", LinkOperation::Read, "no-reply@read:0x0000", false, false},
+        {"write, test data", LinkOperation::Write, "no-reply@read:0x0000", true, true},
+        {"write, acknowledge of the test data", LinkOperation::Write, "no-reply@data:0x0000", false,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LinkRig rig;
+        LinkRig rig(test::PacedLine(), {}, {Fault(c.fault)});
         rig.app.FactoryMode = true;
         rig.user.retryAnswers = {true};
         bool openDuringQuestion = true;
-        rig.user.duringQuestion = [&] { openDuringQuestion = rig.port.open; };
+        rig.user.duringQuestion = [&] { openDuringQuestion = rig.port.IsOpen(); };
         rig.Start(c.operation);
-        bool lost = false;
-        rig.Pump([&](const Bytes& frame, std::optional<Bytes> reply) -> std::optional<Bytes> {
-            const bool testFrame = frame[0] == kDataCommand && AddressOf(frame) == 0x0000;
-            if (!lost && (c.lostAnswerTo.empty() ? testFrame : frame == c.lostAnswerTo)) {
-                lost = true;
-                return std::nullopt;
-            }
-            return reply;
-        });
-        EXPECT_EQ(rig.user.questions.size(), c.asks ? 1u : 0u);
+        rig.Run();
+        EXPECT_EQ(rig.user.retryQuestions, c.asks ? 1 : 0);
         if (c.asks) {
             EXPECT_FALSE(openDuringQuestion);
         }
-        EXPECT_EQ(rig.user.finishedSuccess, c.success);
+        EXPECT_EQ(rig.user.result.Succeeded(), c.success);
         EXPECT_EQ(rig.user.finishedCount, 1);
     }
 }
 
-// A port that goes away ends the connection with the failure text and leaves the records alone.
+// A port that goes away ends the connection as failed and leaves the records alone.
 TEST(LinkPortFailure, EndsTheConnectionCleanly) {
     const struct Case {
         const char* name;
         LinkOperation operation;
         bool vanish; // otherwise the port refuses to write
     } cases[] = {
-        {"read, adapter removed", kOperationRead, true},
-        {"read, write fails", kOperationRead, false},
-        {"write, adapter removed", kOperationWrite, true},
-        {"write, write fails", kOperationWrite, false},
+        {"read, adapter removed", LinkOperation::Read, true},
+        {"read, write fails", LinkOperation::Read, false},
+        {"write, adapter removed", LinkOperation::Write, true},
+        {"write, write fails", LinkOperation::Write, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LinkRig rig;
         rig.Start(c.operation);
-        rig.Pump([&](const Bytes& frame, std::optional<Bytes> reply) -> std::optional<Bytes> {
-            if (frame.size() >= 4 && frame[0] != 0x45 && AddressOf(frame) == 0x0800) {
-                if (c.vanish) {
-                    rig.port.Vanish();
-                    return std::nullopt;
-                }
-                rig.port.writable = false;
-            }
-            return reply;
+        rig.loop.RunWhile([&] {
+            return rig.engine.Busy() && !(rig.LastSent().size() >= 4 && rig.LastSent()[0] != 0x45 &&
+                                          AddressOf(rig.LastSent()) == 0x0800);
         });
+        if (c.vanish) {
+            rig.port.Vanish();
+        } else {
+            rig.port.writable = false;
+            rig.Run();
+        }
         EXPECT_EQ(rig.data.takeOvers, 0);
-        ExpectFinished(rig, c.operation, false,
-                       c.operation == kOperationRead ? test::kReadFailed : test::kWriteFailed);
+        ExpectFinished(rig, c.operation, LinkOutcome::Failed);
+        EXPECT_TRUE(rig.user.notices.empty());
         // Late events change nothing.
-        rig.port.open = true;
+        rig.port.Open(0, "");
         rig.port.Arrive({0x06});
         rig.engine.OnReplyTimeout();
         EXPECT_EQ(rig.user.finishedCount, 1);
@@ -699,25 +764,37 @@ TEST(LinkPortFailure, EndsTheConnectionCleanly) {
 TEST(LinkPortFailure, AdapterRemovedWhileTheUserIsAsked) {
     for (const bool retry : {true, false}) {
         LinkRig rig;
-        rig.Start(kOperationRead);
-        Advance(rig, 3);
+        rig.Start(LinkOperation::Read);
+        rig.AnswerFrames(3);
         rig.user.retryAnswers = {retry};
         rig.user.duringQuestion = [&] { rig.port.Vanish(); };
         for (int attempt = 0; attempt < 3; ++attempt)
             rig.timer.Fire();
-        ExpectFinished(rig, kOperationRead, false, test::kReadFailed);
+        ExpectFinished(rig, LinkOperation::Read, LinkOutcome::Failed);
     }
 }
 
-TEST(LinkPortFailure, WakeupOnAPortThatCannotBeOpened) {
-    LinkRig rig;
-    rig.Start(kOperationRead);
-    rig.user.retryAnswers = {true};
-    rig.port.openable = false;
+TEST(LinkPortFailure, WakeupOnAPortThatCannotBeOpenedOrWritten) {
+    // Retry after three silent wake-ups reopens the port, which fails now.
+    LinkRig reopen;
+    reopen.Start(LinkOperation::Read);
+    reopen.user.retryAnswers = {true};
+    reopen.port.openable = false;
     for (int attempt = 0; attempt < 3; ++attempt)
-        rig.timer.Fire(); // the third closes the port and asks; Retry cannot reopen it
-    EXPECT_EQ(rig.user.messages, std::vector<std::string>{test::kPortError});
-    ExpectFinished(rig, kOperationRead, false, test::kReadFailed);
+        reopen.timer.Fire();
+    EXPECT_EQ(reopen.user.notices, std::vector{LinkNotice::PortUnavailable});
+    ExpectFinished(reopen, LinkOperation::Read, LinkOutcome::Failed);
+
+    // The port is open but takes no bytes: the wake-up says so, as any wake-up failure does.
+    for (const bool factory : {false, true}) {
+        LinkRig rig;
+        rig.app.FactoryMode = factory;
+        ASSERT_TRUE(rig.engine.Open(LinkOperation::Write));
+        rig.port.writable = false;
+        rig.engine.Start();
+        EXPECT_EQ(rig.user.notices, std::vector{LinkNotice::PortUnavailable}) << factory;
+        ExpectFinished(rig, LinkOperation::Write, LinkOutcome::Failed);
+    }
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "link/link_frames.h"
 #include "link/radio_password.h"
-#include "link/support/link_fakes.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace krv {
 namespace {
 
-using test::Repeat;
+Bytes Repeat(std::uint8_t value, std::size_t count) {
+    return Bytes(count, value);
+}
 
 Bytes Concat(std::initializer_list<Bytes> parts) {
     Bytes all;
@@ -79,10 +82,8 @@ TEST(LinkFrames, BandByteRule) {
 }
 
 TEST(LinkFrames, IdentificationBlock) {
-    test::FakeRadio radio;
-    radio.options = 0xA0; // 5-Tone and DTMF
-    radio.status = 0x02;  // stunned
-    Bytes block = radio.IdentificationBlock();
+    // KRV660, band 49, V100, 5-Tone and DTMF, stunned.
+    Bytes block{0x49, 'K', 'R', 'V', '6', '6', '0', 0x00, 49, 'V', '1', '0', '0', 0xA0, 0x02, 0x06};
     ASSERT_TRUE(IsIdentificationBlock(block));
     IdentificationBlock parsed = ParseIdentification(block);
     EXPECT_EQ(parsed.identity.Model, "KRV660");

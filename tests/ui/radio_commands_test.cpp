@@ -2,6 +2,7 @@
 // a pseudo-terminal, with the progress window, the password dialog and the boxes answered here.
 
 #include "app/built_in_messages.h"
+#include "app/ini_file.h"
 #include "support/radio_rig.h"
 #include "support/ui_fixture.h"
 #include "ui/common/twips.h"
@@ -162,6 +163,38 @@ private slots:
             const std::uint8_t expected =
                 written ? rig.codeplug.image.At(address) : original[address];
             QVERIFY2(memory[address] == expected, qPrintable(QString::number(address, 16)));
+        }
+    }
+
+    // The Program menu's read-back entry: on at first, kept in mysetup.ini, and a write without
+    // it sends no read requests after its blocks (the one before them asks for the password).
+    void readBackAfterWritingCanBeTurnedOff() {
+        Rig rig;
+        auto* entry = rig.window.menuBar()->findChild<QAction*>("MnuProVerify");
+        QVERIFY(entry != nullptr);
+        QCOMPARE(entry->text(), rig.Text(1044));
+        QVERIFY(entry->isCheckable() && entry->isChecked());
+        const auto readRequests = [](const SimProcess& sim) {
+            const std::string log = sim.ReadLog();
+            int count = 0;
+            for (std::size_t at = log.find("RX 52"); at != std::string::npos;
+                 at = log.find("RX 52", at + 1))
+                ++count;
+            return count;
+        };
+        for (const bool on : {false, true}) {
+            entry->setChecked(on);
+            QCOMPARE(rig.commands->VerifyEveryWrite(), on);
+            krv::IniFile setup;
+            QVERIFY(setup.Load(rig.MySetup()));
+            QCOMPARE(setup.Value("language", "verifyWrite").value_or(""),
+                     std::string(on ? "1" : "0"));
+            SimProcess sim({{"--baud", "0"}, PatternMemory(), true});
+            rig.Connect(sim);
+            rig.commands->Write();
+            QCOMPARE(rig.asked.back(), rig.Text(2005));
+            sim.Stop();
+            QCOMPARE(readRequests(sim), on ? 1 + 557 : 1);
         }
     }
 
@@ -337,13 +370,13 @@ private slots:
         QTest::addColumn<int>("operation");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("label");
-        QTest::newRow("read") << 1 << int(krv::kOperationRead) << "Read data from radio"
+        QTest::newRow("read") << 1 << int(krv::LinkOperation::Read) << "Read data from radio"
                               << "Completion percentage:";
-        QTest::newRow("write") << 1 << int(krv::kOperationWrite) << "Write data to radio"
+        QTest::newRow("write") << 1 << int(krv::LinkOperation::Write) << "Write data to radio"
                                << "Completion percentage:";
-        QTest::newRow("Chinese read") << 2 << int(krv::kOperationRead) << "从对讲机读取数据"
+        QTest::newRow("Chinese read") << 2 << int(krv::LinkOperation::Read) << "从对讲机读取数据"
                                       << "完成进度:";
-        QTest::newRow("Chinese write") << 2 << int(krv::kOperationWrite) << "向对讲机写入数据"
+        QTest::newRow("Chinese write") << 2 << int(krv::LinkOperation::Write) << "向对讲机写入数据"
                                        << "完成进度:";
     }
     void progressWindowShowsTheOperationAndPercentage() {
@@ -389,7 +422,7 @@ private slots:
         for (const auto& [language, suffix] : {std::pair{1, "en"}, std::pair{2, "zh"}}) {
             ShippedApp shipped(static_cast<std::int16_t>(language));
             shipped.app.ComPortNumber = 33;
-            krv::FrmProgress progress(shipped.app, krv::kOperationRead);
+            krv::FrmProgress progress(shipped.app, krv::LinkOperation::Read);
             progress.SetProgressValue(42);
             krv::FrmComSet ports(shipped.app, scratch.filePath("mysetup.ini").toStdString(), [] {
                 return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"};

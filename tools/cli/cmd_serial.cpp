@@ -32,10 +32,12 @@ const CliCommand kReadCommand{
     RunRead};
 const CliCommand kWriteCommand{
     "write", "writes a data file into the radio",
-    "usage: krv660 write --port DEVICE [--password PW] [--factory] FILE.dat\n"
+    "usage: krv660 write --port DEVICE [--password PW] [--factory] [--no-verify] FILE.dat\n"
     "  Writes the data file and its channel file into the radio; with --factory the tuning\n"
     "  bytes of FILE.ted go first. DEVICE is a device path (/dev/ttyUSB0) or a port name\n"
-    "  (COM33). PW is the radio's password, if it has one.\n",
+    "  (COM33). PW is the radio's password, if it has one. The radio's acknowledges carry no\n"
+    "  block number, so the write is read back and compared before it counts as done;\n"
+    "  --no-verify reads it back only when something went wrong on the way.\n",
     RunWrite};
 const CliCommand kInfoCommand{
     "info", "shows the information the radio carries about itself",
@@ -50,8 +52,9 @@ bool RunOnRadio(CliSession& session, const SerialOptions& options, bool (LinkSes
                 std::ostream& out = std::cout) {
     ApplySerialOptions(options, session.app);
     LinkDataModel data(session.Context(), ReadImage::AsReceived);
-    TerminalLinkUser user(out, std::cerr, isatty(STDERR_FILENO) == 1);
+    TerminalLinkUser user(session.app, out, std::cerr, isatty(STDERR_FILENO) == 1);
     SerialLink link(session.app, session.codeplug, data, user);
+    link.VerifyEveryWrite(options.verifyEveryWrite);
     return link.Run(command);
 }
 

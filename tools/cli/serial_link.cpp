@@ -6,12 +6,12 @@ namespace krv {
 
 SerialLink::SerialLink(AppState& app, Codeplug& codeplug, LinkData& data, TerminalLinkUser& user)
     : user(user)
-    , engine(app, codeplug, port, timer, user, data)
-    , session(engine, app, user, data) {}
+    , engine(app, codeplug.image, port, timer, user, data)
+    , session(engine, user, data) {}
 
 bool SerialLink::Run(bool (LinkSession::*command)()) {
     if ((session.*command)() && !RunLinkLoop(port, timer, [this] { return !engine.Busy(); }))
-        engine.FinishLink(false); // nothing left that could move it on
+        engine.Stop(); // nothing left that could move it on
     // The port's own words say more than the failure text alone.
     if (!user.Succeeded() && !port.LastError().empty())
         std::cerr << port.LastError() << '\n';

@@ -4,8 +4,8 @@
 #include "codeplug/codeplug.h"
 #include "link/link_engine.h"
 #include "link/link_session.h"
-#include "link/posix_reply_timer.h"
-#include "link/posix_serial_port.h"
+#include "platform/posix/posix_reply_timer.h"
+#include "platform/posix/posix_serial_port.h"
 #include "serial_terminal_user.h"
 
 namespace krv {
@@ -19,6 +19,8 @@ public:
     // Runs one of LinkSession's commands (Read, Write, ReadRMGDataFromRadio) to its end; true
     // when it succeeded. Why it failed has been printed.
     bool Run(bool (LinkSession::*command)());
+    // Read back every write (the default), or only one during which something went wrong.
+    void VerifyEveryWrite(bool every) { engine.SetVerifyEveryWrite(every); }
 
 private:
     PosixSerialPort port;

@@ -2,8 +2,8 @@
 
 #include "cli_command.h"
 #include "cli_session.h"
-#include "link/port_names.h"
 #include "link/radio_password.h"
+#include "platform/posix/port_names.h"
 
 #include <cstdint>
 
@@ -11,6 +11,7 @@ namespace krv {
 namespace {
 
 constexpr std::string_view kFactoryFlag = "--factory";
+constexpr std::string_view kNoVerifyFlag = "--no-verify";
 // The password dialog takes at most four characters, as many as the radio keeps.
 constexpr std::size_t kPasswordLength = 4;
 
@@ -20,12 +21,15 @@ std::optional<SerialOptions> ParseSerialOptions(const CliCommand& command,
                                                 std::span<const std::string> args,
                                                 std::set<std::string> valueOptions,
                                                 std::size_t positionals, int& exitCode) {
-    // --factory is the one flag; the shared parser knows only options with a value.
+    // The flags; the shared parser knows only options with a value.
     std::vector<std::string> rest;
     bool factory = false;
+    bool verifyEveryWrite = true;
     for (const std::string& arg : args) {
         if (arg == kFactoryFlag)
             factory = true;
+        else if (arg == kNoVerifyFlag && command.name == "write")
+            verifyEveryWrite = false;
         else
             rest.push_back(arg);
     }
@@ -34,7 +38,8 @@ std::optional<SerialOptions> ParseSerialOptions(const CliCommand& command,
     if (!parsed)
         return std::nullopt;
     SerialOptions options{parsed->Option("--port").value_or(""),
-                          parsed->Option("--password").value_or(""), factory, *parsed};
+                          parsed->Option("--password").value_or(""), factory, verifyEveryWrite,
+                          *parsed};
     std::string error;
     if (options.port.empty())
         error = "the port (--port DEVICE) is missing";

@@ -16,11 +16,13 @@ struct SerialOptions {
     std::string port; // a device path, or a port name "COM33"
     std::string password;
     bool factory = false;
-    CliArguments arguments; // the files and -o
+    bool verifyEveryWrite = true; // --no-verify: read a write back only when it met trouble
+    CliArguments arguments;       // the files and -o
 };
 
-// Parses "--port DEVICE [--password PW] [--factory]" with the subcommand's own value options and
-// plain arguments. Nothing when the command should stop, its exit code then in `exitCode`.
+// Parses "--port DEVICE [--password PW] [--factory] [--no-verify]" with the subcommand's own value
+// options and plain arguments. Nothing when the command should stop, its exit code then in
+// `exitCode`.
 std::optional<SerialOptions> ParseSerialOptions(const CliCommand& command,
                                                 std::span<const std::string> args,
                                                 std::set<std::string> valueOptions,

@@ -1,5 +1,7 @@
 #include "serial_terminal_user.h"
 
+#include "link/link_messages.h"
+
 #include <algorithm>
 #include <ostream>
 
@@ -25,8 +27,10 @@ std::string ProgressBarLine(int percent) {
            std::string(3 - number.size(), ' ') + number + "%";
 }
 
-TerminalLinkUser::TerminalLinkUser(std::ostream& out, std::ostream& err, bool progressBar)
-    : out(out)
+TerminalLinkUser::TerminalLinkUser(const AppState& app, std::ostream& out, std::ostream& err,
+                                   bool progressBar)
+    : app(app)
+    , out(out)
     , err(err)
     , progressBar(progressBar) {}
 
@@ -36,25 +40,27 @@ void TerminalLinkUser::EndProgressLine() {
     progressShown = false;
 }
 
-void TerminalLinkUser::ShowMessage(const std::string& text, LinkIcon /*icon*/) {
+void TerminalLinkUser::Print(std::ostream& stream, const std::string& text) {
     EndProgressLine();
-    err << TerminalText(text) << '\n';
+    stream << TerminalText(text) << '\n';
 }
 
-bool TerminalLinkUser::AskRetryCancel(const std::string& text) {
-    EndProgressLine();
-    err << TerminalText(text) << " -> Cancel\n";
+void TerminalLinkUser::Notify(LinkNotice notice, const RadioIdentity& radio) {
+    Print(err, NoticeMessage(app, notice, radio).text);
+}
+
+bool TerminalLinkUser::AskRetry() {
+    Print(err, RetryQuestion(app) + " -> Cancel");
     return false;
 }
 
-bool TerminalLinkUser::AskOkCancel(const std::string& /*text*/) {
+bool TerminalLinkUser::Confirm(LinkOperation /*operation*/) {
     return true;
 }
 
 std::optional<std::string> TerminalLinkUser::AskPassword(const std::string& current) {
-    EndProgressLine();
-    err << (current.empty() ? "The radio is protected by a password: give it with --password.\n"
-                            : "The radio's password is not the one given with --password.\n");
+    Print(err, current.empty() ? "The radio is protected by a password: give it with --password."
+                               : "The radio's password is not the one given with --password.");
     return std::nullopt;
 }
 
@@ -65,13 +71,12 @@ void TerminalLinkUser::Progress(int percent) {
     progressShown = true;
 }
 
-void TerminalLinkUser::Finished(LinkOperation /*operation*/, bool succeeded,
-                                const std::string& text) {
+void TerminalLinkUser::Finished(const LinkResult& result) {
     EndProgressLine();
     finished = true;
-    success = succeeded;
-    if (!text.empty())
-        (succeeded ? out : err) << TerminalText(text) << '\n';
+    success = result.Succeeded();
+    if (const auto message = ResultMessage(app, result))
+        Print(success ? out : err, message->text);
 }
 
 } // namespace krv

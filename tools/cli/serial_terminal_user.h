@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/app_state.h"
 #include "link/link_interfaces.h"
 
 #include <iosfwd>
@@ -10,26 +11,29 @@ namespace krv {
 // The person at the program when the command line runs a transfer: nobody is there to answer,
 // so a Retry/Cancel question is answered Cancel, the confirmations OK (running the command was
 // the confirmation) and the password dialog Cancel (the password comes only from --password).
-// Boxes are printed to `err`; the outcome goes to `out` on success and to `err` on failure.
+// Boxes are printed to `err` in the program's language; the result goes to `out` on success and
+// to `err` on failure.
 class TerminalLinkUser final : public LinkUser {
 public:
     // `progressBar`: draw the percentage on `err` (only worth it on a terminal).
-    TerminalLinkUser(std::ostream& out, std::ostream& err, bool progressBar);
+    TerminalLinkUser(const AppState& app, std::ostream& out, std::ostream& err, bool progressBar);
 
-    void ShowMessage(const std::string& text, LinkIcon icon) override;
-    bool AskRetryCancel(const std::string& text) override;
-    bool AskOkCancel(const std::string& text) override;
+    void Notify(LinkNotice notice, const RadioIdentity& radio) override;
+    bool AskRetry() override;
+    bool Confirm(LinkOperation operation) override;
     std::optional<std::string> AskPassword(const std::string& current) override;
     void Progress(int percent) override;
     void OptionFlagsChanged() override {}
-    void Finished(LinkOperation operation, bool success, const std::string& text) override;
+    void Finished(const LinkResult& result) override;
 
     bool HasFinished() const { return finished; }
     bool Succeeded() const { return finished && success; }
 
 private:
     void EndProgressLine();
+    void Print(std::ostream& stream, const std::string& text);
 
+    const AppState& app;
     std::ostream& out;
     std::ostream& err;
     bool progressBar;

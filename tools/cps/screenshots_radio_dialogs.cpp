@@ -22,8 +22,8 @@ Picture ProgressPicture(const char* name, LinkOperation operation) {
 
 std::vector<Picture> RadioDialogPictures() {
     return {
-        ProgressPicture("progress_read", kOperationRead),
-        ProgressPicture("progress_write", kOperationWrite),
+        ProgressPicture("progress_read", LinkOperation::Read),
+        ProgressPicture("progress_write", LinkOperation::Write),
         {"com_set",
          [](const Scene& s, QWidget*&) -> Window {
              const QString mySetup = QDir(s.scratchFolder).filePath("mysetup.ini");

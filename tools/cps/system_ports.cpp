@@ -1,7 +1,7 @@
 #include "system_ports.h"
 
-#include "link/port_names.h"
 #include "platform/port_list_qt.h"
+#include "platform/posix/port_names.h"
 
 namespace krv {
 

@@ -2,11 +2,12 @@
 // software without hardware. See --help.
 
 #include "codeplug/codeplug_image.h"
-#include "pseudo_terminal.h"
-#include "radio_memory.h"
+#include "radio-sim/model/pseudo_terminal.h"
+#include "radio-sim/model/radio_line.h"
+#include "radio-sim/model/radio_memory.h"
+#include "radio-sim/model/simulated_radio.h"
 #include "sim_options.h"
 #include "sim_runner.h"
-#include "simulated_radio.h"
 
 #include <csignal>
 #include <filesystem>
@@ -106,10 +107,10 @@ int main(int argc, char** argv) {
             std::cerr << "krv660-radio-sim: cannot save memory file " << options.memoryFile << '\n';
     };
     SimulatedRadio radio(options.identity, memory);
-    SimRunner runner(radio,
-                     {options.baud, options.turnaroundMs, options.silentAfter, options.closeAfter},
-                     options.faults, logFile.is_open() ? &logFile : nullptr, save);
-    const std::string error = runner.Run(terminal, stopRequested, waitMask);
+    FaultInjector faults(options.faults, options.namedFaults);
+    RadioLine line(radio, options.line, faults, logFile.is_open() ? &logFile : nullptr);
+    line.OnWriteSessionEnded(save);
+    const std::string error = RunOnTerminal(line, terminal, stopRequested, waitMask);
     terminal.HangUp();
     // The radio's memory keeps whatever it was sent, also from an unfinished session.
     save(radio.Memory());

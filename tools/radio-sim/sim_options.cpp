@@ -50,6 +50,24 @@ std::string Text(const std::string& option, const std::string& text, std::size_t
     return text;
 }
 
+Delivery DeliveryOf(const std::string& option, const std::string& text) {
+    if (text == "whole")
+        return Delivery::Whole;
+    if (text == "bytes")
+        return Delivery::Bytes;
+    if (text == "random")
+        return Delivery::RandomSplit;
+    throw OptionError(option + " wants whole, bytes or random, not \"" + text + "\"");
+}
+
+NamedFault Fault(const std::string& text) {
+    std::string error;
+    const auto fault = ParseNamedFault(text, error);
+    if (!fault)
+        throw OptionError("--fault: " + error);
+    return *fault;
+}
+
 using ValueSetter =
     std::function<void(SimOptions&, const std::string& option, const std::string& value)>;
 using FlagSetter = std::function<void(SimOptions&)>;
@@ -69,25 +87,39 @@ const std::map<std::string, ValueSetter>& ValueOptions() {
                          auto& v) { o.identity.options = Number<std::uint8_t>(n, v, 0, 255); }},
         {"--password",
          [](SimOptions& o, auto& n, auto& v) { o.password = Text(n, v, kMaxPassword); }},
-        {"--baud", [](SimOptions& o, auto& n, auto& v) { o.baud = Number(n, v, 0, 4'000'000); }},
+        {"--baud",
+         [](SimOptions& o, auto& n, auto& v) { o.line.baud = Number(n, v, 0, 4'000'000); }},
         {"--turnaround",
-         [](SimOptions& o, auto& n, auto& v) { o.turnaroundMs = Number(n, v, 0, 60'000); }},
-        {"--seed", [](SimOptions& o, auto& n,
-                      auto& v) { o.faults.seed = Number<std::uint64_t>(n, v, 0, UINT64_MAX); }},
+         [](SimOptions& o, auto& n, auto& v) {
+             o.line.turnaround = milliseconds(Number(n, v, 0, 60'000));
+         }},
+        {"--delivery", [](SimOptions& o, auto& n, auto& v) { o.line.delivery = DeliveryOf(n, v); }},
+        {"--seed",
+         [](SimOptions& o, auto& n, auto& v) {
+             o.faults.seed = Number<std::uint64_t>(n, v, 0, UINT64_MAX);
+             o.line.splitSeed = o.faults.seed;
+         }},
+        {"--lose-frame",
+         [](SimOptions& o, auto& n, auto& v) { o.faults.lost = Probability(n, v); }},
         {"--drop-reply",
-         [](SimOptions& o, auto& n, auto& v) { o.faults.dropReply = Probability(n, v); }},
+         [](SimOptions& o, auto& n, auto& v) { o.faults.noReply = Probability(n, v); }},
         {"--bad-checksum",
          [](SimOptions& o, auto& n, auto& v) { o.faults.badChecksum = Probability(n, v); }},
+        {"--leading-garbage",
+         [](SimOptions& o, auto& n, auto& v) { o.faults.garbageBefore = Probability(n, v); }},
         {"--trailing-garbage",
-         [](SimOptions& o, auto& n, auto& v) { o.faults.trailingGarbage = Probability(n, v); }},
+         [](SimOptions& o, auto& n, auto& v) { o.faults.garbageAfter = Probability(n, v); }},
         {"--nak-writes",
-         [](SimOptions& o, auto& n, auto& v) { o.faults.nakWrites = Probability(n, v); }},
+         [](SimOptions& o, auto& n, auto& v) { o.faults.refuseWrite = Probability(n, v); }},
         {"--late-reply",
-         [](SimOptions& o, auto& n, auto& v) { o.faults.lateReply = Probability(n, v); }},
+         [](SimOptions& o, auto& n, auto& v) { o.faults.late = Probability(n, v); }},
+        {"--duplicate-reply",
+         [](SimOptions& o, auto& n, auto& v) { o.faults.duplicate = Probability(n, v); }},
+        {"--fault", [](SimOptions& o, auto&, auto& v) { o.namedFaults.push_back(Fault(v)); }},
         {"--silent-after",
-         [](SimOptions& o, auto& n, auto& v) { o.silentAfter = Number(n, v, 0L, LONG_MAX); }},
+         [](SimOptions& o, auto& n, auto& v) { o.line.silentAfter = Number(n, v, 0L, LONG_MAX); }},
         {"--close-after",
-         [](SimOptions& o, auto& n, auto& v) { o.closeAfter = Number(n, v, 0L, LONG_MAX); }},
+         [](SimOptions& o, auto& n, auto& v) { o.line.closeAfter = Number(n, v, 0L, LONG_MAX); }},
     };
     return options;
 }
@@ -97,7 +129,6 @@ const std::map<std::string, FlagSetter>& FlagOptions() {
         {"--demo", [](SimOptions& o) { o.demo = true; }},
         {"--killed", [](SimOptions& o) { o.identity.killed = true; }},
         {"--stunned", [](SimOptions& o) { o.identity.stunned = true; }},
-        {"--split-replies", [](SimOptions& o) { o.faults.splitReplies = true; }},
         {"--help", [](SimOptions& o) { o.help = true; }},
         {"-h", [](SimOptions& o) { o.help = true; }},
     };
@@ -158,19 +189,28 @@ Line:
   --link PATH            also make PATH a symbolic link to the terminal (removed on exit)
   --baud N               line speed, 10 bits per byte (default 9600; 0 for no pacing): a frame
                          counts as received once its bytes would have crossed the line, and
-                         a reply is handed over whole once its bytes would have crossed it
+                         the reply's bytes cross it at the same pace
+  --delivery MODE        how the reply's bytes are handed to the program: bytes (default) each
+                         byte on its own as it crosses the line, as a UART does; whole each reply
+                         in one piece once its last byte has crossed; random each reply cut at
+                         random points, up to 5 ms apart (also drawn from --seed)
   --turnaround MS        pause between a received frame and the reply (default 0)
   --log FILE             log every received frame in hex, with the faults applied to its reply
 
 Faults (probabilities from 0 to 1, drawn per received frame from --seed):
   --seed N               seed of the fault generator (default 1)
-  --drop-reply P         no reply
+  --lose-frame P         the program's frame never reaches the radio (spoilt on the line)
+  --drop-reply P         the radio takes the frame but does not answer
   --bad-checksum P       a data frame reply with a wrong checksum
+  --leading-garbage P    one stray byte ahead of the reply
   --trailing-garbage P   one stray byte after the reply
   --nak-writes P         a good data frame answered with 0A and not stored
   --late-reply P         the reply comes 450 ms late, after the program's 300 ms
-  --split-replies        every reply leaves in two parts, 20 ms apart (a program that judges
-                         each arrival on its own cannot take such a wake-up acknowledge)
+  --duplicate-reply P    the reply goes out twice, back to back
+  --fault SPEC           a named fault, repeatable: KIND[=MS]@TARGET[:ADDRESS][*COUNT] with KIND
+                         lost, no-reply, bad-checksum, refuse, forget (acknowledged, not stored),
+                         late (=MS, default 350), duplicate or garbage, TARGET wakeup, factory-wakeup, ident, read, data or end; for
+                         example no-reply@read:0x0040 (the password block), refuse@data:0x0800
   --silent-after N       answer N frames, then nothing more
   --close-after N        answer N frames, then hang up the line and exit
 

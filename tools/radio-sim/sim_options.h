@@ -1,27 +1,27 @@
 #pragma once
 
-#include "fault_injector.h"
-#include "simulated_radio.h"
+#include "radio-sim/model/fault_injector.h"
+#include "radio-sim/model/radio_line.h"
+#include "radio-sim/model/simulated_radio.h"
 
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace krv::sim {
 
 struct SimOptions {
     RadioIdentitySettings identity;
-    FaultSettings faults;
+    LineSettings line;
+    RandomFaults faults;
+    std::vector<NamedFault> namedFaults;
     std::optional<std::string> password;
     std::string memoryFile; // empty: the memory lives only as long as the process
     std::string linkPath;   // a symbolic link to the terminal, removed on exit
     std::string logFile;
     bool demo = false;
-    int baud = 9600;
-    int turnaroundMs = 0;
-    long silentAfter = -1; // frames answered before the radio falls silent; -1 never
-    long closeAfter = -1;  // frames answered before the radio hangs up the line; -1 never
     bool help = false;
 };
 

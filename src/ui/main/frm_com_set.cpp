@@ -2,7 +2,7 @@
 
 #include "app/built_in_messages.h"
 #include "app/settings_files.h"
-#include "link/port_names.h"
+#include "platform/posix/port_names.h"
 #include "ui/common/apply_language.h"
 #include "ui/common/ok_cancel_buttons.h"
 

@@ -32,8 +32,8 @@ FrmProgress::FrmProgress(const AppState& app, LinkOperation operation, QWidget* 
     // A caption bar without the help or size buttons: the window only reports.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(BuiltIn(operation == kOperationWrite ? BuiltInMessage::WriteTitle
-                                                        : BuiltInMessage::ReadTitle,
+    setWindowTitle(BuiltIn(operation == LinkOperation::Write ? BuiltInMessage::WriteTitle
+                                                             : BuiltInMessage::ReadTitle,
                            app));
 
     Label1 = new QLabel(BuiltIn(BuiltInMessage::ProgressLabel, app), this);

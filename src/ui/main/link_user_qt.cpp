@@ -7,15 +7,15 @@ namespace krv {
 
 namespace {
 
-QMessageBox::Icon BoxIcon(LinkIcon icon) {
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
     switch (icon) {
-    case LinkIcon::Information:
+    case MessageIcon::Information:
         return QMessageBox::Information;
-    case LinkIcon::Warning:
+    case MessageIcon::Warning:
         return QMessageBox::Warning;
-    case LinkIcon::Question:
+    case MessageIcon::Question:
         return QMessageBox::Question;
-    case LinkIcon::None:
+    case MessageIcon::None:
         break;
     }
     return QMessageBox::NoIcon;
@@ -42,7 +42,7 @@ void LinkUserQt::SetOptionFlagsHook(std::function<void()> hook) {
     optionFlagsHook_ = std::move(hook);
 }
 
-void LinkUserQt::SetFinishedHook(std::function<void(LinkOperation, bool)> hook) {
+void LinkUserQt::SetFinishedHook(std::function<void(const LinkResult&)> hook) {
     finishedHook_ = std::move(hook);
 }
 
@@ -62,18 +62,19 @@ QMessageBox::StandardButton LinkUserQt::Ask(const std::string& text,
     return questionBox_(Parent(), QString::fromStdString(text), buttons, icon);
 }
 
-void LinkUserQt::ShowMessage(const std::string& text, LinkIcon icon) {
-    Ask(text, QMessageBox::Ok, BoxIcon(icon));
+void LinkUserQt::Notify(LinkNotice notice, const RadioIdentity& radio) {
+    const LinkMessage message = NoticeMessage(app_, notice, radio);
+    Ask(message.text, QMessageBox::Ok, BoxIcon(message.icon));
 }
 
-bool LinkUserQt::AskRetryCancel(const std::string& text) {
-    return Ask(text, QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Warning) ==
-           QMessageBox::Retry;
+bool LinkUserQt::AskRetry() {
+    return Ask(RetryQuestion(app_), QMessageBox::Retry | QMessageBox::Cancel,
+               QMessageBox::Warning) == QMessageBox::Retry;
 }
 
-bool LinkUserQt::AskOkCancel(const std::string& text) {
-    return Ask(text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question) ==
-           QMessageBox::Ok;
+bool LinkUserQt::Confirm(LinkOperation operation) {
+    return Ask(ConfirmationQuestion(app_, operation), QMessageBox::Ok | QMessageBox::Cancel,
+               QMessageBox::Question) == QMessageBox::Ok;
 }
 
 std::optional<std::string> LinkUserQt::AskPassword(const std::string& current) {
@@ -90,14 +91,14 @@ void LinkUserQt::OptionFlagsChanged() {
         optionFlagsHook_();
 }
 
-void LinkUserQt::Finished(LinkOperation operation, bool success, const std::string& text) {
+void LinkUserQt::Finished(const LinkResult& result) {
     if (progress_)
         progress_->CloseByLink();
     progress_ = nullptr;
     if (finishedHook_)
-        finishedHook_(operation, success);
-    if (!text.empty())
-        Ask(text, QMessageBox::Ok, success ? QMessageBox::Information : QMessageBox::Warning);
+        finishedHook_(result);
+    if (const auto message = ResultMessage(app_, result))
+        Ask(message->text, QMessageBox::Ok, BoxIcon(message->icon));
 }
 
 } // namespace krv

@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "link/link_interfaces.h"
+#include "link/link_messages.h"
 #include "ui/common/question_box.h"
 
 #include <functional>
@@ -30,20 +31,20 @@ public:
     void SetOptionFlagsHook(std::function<void()> hook);
     // At the connection's end, after the progress window closed and before the result message:
     // the grid refill after a read, the embedded information after a message read.
-    void SetFinishedHook(std::function<void(LinkOperation operation, bool success)> hook);
+    void SetFinishedHook(std::function<void(const LinkResult& result)> hook);
     // The progress window of the running Read or Write, or none.
     void SetProgressWindow(FrmProgress* window);
 
     QMessageBox::StandardButton Ask(const std::string& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::Icon icon) const;
 
-    void ShowMessage(const std::string& text, LinkIcon icon) override;
-    bool AskRetryCancel(const std::string& text) override;
-    bool AskOkCancel(const std::string& text) override;
+    void Notify(LinkNotice notice, const RadioIdentity& radio) override;
+    bool AskRetry() override;
+    bool Confirm(LinkOperation operation) override;
     std::optional<std::string> AskPassword(const std::string& current) override;
     void Progress(int percent) override;
     void OptionFlagsChanged() override;
-    void Finished(LinkOperation operation, bool success, const std::string& text) override;
+    void Finished(const LinkResult& result) override;
 
 private:
     // The window the boxes belong to: the progress window while it is open.
@@ -54,7 +55,7 @@ private:
     QuestionBox questionBox_ = AskUser;
     PasswordPrompt passwordPrompt_;
     std::function<void()> optionFlagsHook_;
-    std::function<void(LinkOperation, bool)> finishedHook_;
+    std::function<void(const LinkResult&)> finishedHook_;
     FrmProgress* progress_ = nullptr;
 };
 

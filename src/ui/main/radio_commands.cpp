@@ -1,9 +1,15 @@
 #include "ui/main/radio_commands.h"
 
+#include "app/ini_file.h"
 #include "platform/port_list_qt.h"
+#include "ui/common/apply_language.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_pass_word.h"
 #include "ui/main/frm_progress.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace krv {
 
@@ -21,8 +27,28 @@ constexpr StopQuestion kStopWrite{
     "Stop writing the radio?\r\nThe radio keeps only the part written so far.",
     "停止写入对讲机？\r\n对讲机只保留已写入的部分。"};
 
-QString StopQuestionText(std::int32_t operation, std::int16_t LanguageIndex) {
-    const StopQuestion& question = operation == kOperationWrite ? kStopWrite : kStopRead;
+// The read-back setting beside the port choice in "mysetup.ini".
+constexpr char kSetupSection[] = "language";
+constexpr char kVerifyKey[] = "verifyWrite";
+
+bool ReadVerifySetting(const std::filesystem::path& mySetupFile) {
+    IniFile ini;
+    if (!ini.Load(mySetupFile))
+        return true;
+    return ini.Value(kSetupSection, kVerifyKey).value_or("1") != "0";
+}
+
+void WriteVerifySetting(const std::filesystem::path& mySetupFile, bool every) {
+    IniFile ini;
+    ini.Load(mySetupFile); // a missing file is made
+    ini.Set(kSetupSection, kVerifyKey, every ? "1" : "0");
+    std::error_code ignored;
+    std::filesystem::create_directories(mySetupFile.parent_path(), ignored);
+    ini.Save(mySetupFile);
+}
+
+QString StopQuestionText(LinkOperation operation, std::int16_t LanguageIndex) {
+    const StopQuestion& question = operation == LinkOperation::Write ? kStopWrite : kStopRead;
     return QString::fromUtf8(LanguageIndex == 2 ? question.chinese : question.english);
 }
 
@@ -36,18 +62,26 @@ RadioCommands::RadioCommands(QWidget* window, const DataContext& context, RadioC
     , devices_(SystemSerialDevices)
     , user_(context.app, window)
     , data_(context)
-    , engine_(context.app, context.codeplug, port_, timer_, user_, data_)
-    , session_(engine_, context.app, user_, data_) {
+    , engine_(context.app, context.codeplug.image, port_, timer_, user_, data_)
+    , session_(engine_, user_, data_) {
     user_.SetOptionFlagsHook([this] {
         if (hooks_.OptionFlagsChanged)
             hooks_.OptionFlagsChanged();
     });
-    user_.SetFinishedHook(
-        [this](LinkOperation operation, bool success) { OnFinished(operation, success); });
+    user_.SetFinishedHook([this](const LinkResult& result) { OnFinished(result); });
+    verifyEveryWrite_ = hooks_.mySetupFile.empty() || ReadVerifySetting(hooks_.mySetupFile);
+    engine_.SetVerifyEveryWrite(verifyEveryWrite_);
+}
+
+void RadioCommands::SetVerifyEveryWrite(bool every) {
+    verifyEveryWrite_ = every;
+    engine_.SetVerifyEveryWrite(every);
+    if (!hooks_.mySetupFile.empty())
+        WriteVerifySetting(hooks_.mySetupFile, every);
 }
 
 RadioCommands::~RadioCommands() {
-    engine_.CancelLink(); // the window is going: no message for a connection cut short
+    engine_.Cancel(); // the window is going: no message for a connection cut short
 }
 
 void RadioCommands::SetQuestionBox(QuestionBox questionBox) {
@@ -74,13 +108,13 @@ void RadioCommands::Read() {
         if (answer == QMessageBox::Yes && hooks_.SaveData)
             hooks_.SaveData();
     }
-    RunWithProgress(kOperationRead, &LinkSession::Read);
+    RunWithProgress(LinkOperation::Read, &LinkSession::Read);
 }
 
 void RadioCommands::Write() {
     if (engine_.Busy())
         return;
-    RunWithProgress(kOperationWrite, &LinkSession::Write);
+    RunWithProgress(LinkOperation::Write, &LinkSession::Write);
 }
 
 void RadioCommands::ReadRMGDataFromRadio() {
@@ -108,18 +142,18 @@ void RadioCommands::AskToStop() {
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     // The link goes on while the question is open and may have ended meanwhile.
     if (answer == QMessageBox::Yes && engine_.Busy())
-        engine_.FinishLink(false); // closes the port and reports the operation's failure
+        engine_.Stop(); // closes the port and reports the operation's failure
 }
 
-void RadioCommands::OnFinished(LinkOperation operation, bool success) {
-    if (!success)
+void RadioCommands::OnFinished(const LinkResult& result) {
+    if (!result.Succeeded())
         return;
-    if (operation == kOperationRead) {
+    if (result.operation == LinkOperation::Read) {
         if (hooks_.ShowListByData)
             hooks_.ShowListByData();
         if (hooks_.OptionFlagsChanged)
             hooks_.OptionFlagsChanged();
-    } else if (operation == kOperationMessageRead && hooks_.OpenEmbeddedInfo) {
+    } else if (result.operation == LinkOperation::MessageRead && hooks_.OpenEmbeddedInfo) {
         hooks_.OpenEmbeddedInfo();
     }
 }
@@ -158,6 +192,18 @@ RadioCommands* InstallRadioCommands(frmMain& window, const DataContext& context,
                              [commands] { commands->ReadRMGDataFromRadio(); });
     window.SetCommandHandler(MainCommand::PortSettings, [commands] { commands->PortSettings(); });
     window.SetCommandHandler(MainCommand::RadioPassword, [commands] { commands->EnterPassword(); });
+    // Below the radio commands: whether every write is read back.
+    if (auto* menu = window.menuBar()->findChild<QMenu*>("mnuPro")) {
+        auto* verify = TextKey(new QAction(menu), LanguageKey(1044));
+        verify->setObjectName("MnuProVerify");
+        verify->setText(QString::fromStdString(context.app.texts.GetLanguageText(1044)));
+        verify->setCheckable(true);
+        verify->setChecked(commands->VerifyEveryWrite());
+        menu->addSeparator();
+        menu->addAction(verify);
+        QObject::connect(verify, &QAction::toggled, commands,
+                         [commands](bool on) { commands->SetVerifyEveryWrite(on); });
+    }
     return commands;
 }
 

@@ -57,6 +57,11 @@ public:
     void PortSettings();
     void EnterPassword();
 
+    // Whether every write is read back from the radio and compared (kept in mysetup.ini; on
+    // unless turned off). Off, a write is read back only when something went wrong on the way.
+    bool VerifyEveryWrite() const { return verifyEveryWrite_; }
+    void SetVerifyEveryWrite(bool every);
+
     LinkEngine& Engine() { return engine_; }
     // The progress window while a Read or Write runs.
     FrmProgress* ProgressWindow() const { return progress_; }
@@ -66,7 +71,7 @@ private:
     void RunWithProgress(LinkOperation operation, bool (LinkSession::*start)());
     // The user closed the progress window: stop the transfer when they confirm.
     void AskToStop();
-    void OnFinished(LinkOperation operation, bool success);
+    void OnFinished(const LinkResult& result);
 
     QWidget* window_;
     DataContext context_;
@@ -81,6 +86,7 @@ private:
     LinkEngine engine_;
     LinkSession session_;
     FrmProgress* progress_ = nullptr;
+    bool verifyEveryWrite_ = true;
 };
 
 // Gives the main window its radio commands (Read, Write, embedded read, port settings, password)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "link/link_interfaces.h"
-#include "link/posix_reply_timer.h"
+#include "platform/posix/posix_reply_timer.h"
 
 #include <functional>
 #include <string>
@@ -23,7 +23,7 @@ public:
     bool Open(int portNumber, const std::string& devicePath) override;
     void Close() override;
     bool IsOpen() const override { return fd >= 0; }
-    void ClearBuffers() override;
+    void Drain() override;
     void SetReceiveThreshold(std::size_t count) override;
     bool Write(const Bytes& bytes) override;
     Bytes TakeAllInput() override;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace krv::sim {
 
@@ -28,6 +29,11 @@ public:
     Bytes Answer(const ReceivedFrame& frame);
 
     const CodeplugImage& Memory() const { return memory; }
+    // For a test that prepares the radio before the program talks to it.
+    CodeplugImage& Memory() { return memory; }
+    RadioIdentitySettings& Identity() { return identity; }
+    // The address of every data frame stored, in order (a block written twice counts twice).
+    const std::vector<std::uint16_t>& StoredAddresses() const { return stored; }
     // Woken by a wake-up frame and not yet sent to sleep by END.
     bool Awake() const { return awake; }
     // The identification block as the radio sends it.
@@ -41,6 +47,7 @@ private:
 
     RadioIdentitySettings identity;
     CodeplugImage memory;
+    std::vector<std::uint16_t> stored;
     bool awake = false;
     bool written = false;
     bool writeSessionEnded = false;

@@ -1,4 +1,4 @@
-#include "link/posix_reply_timer.h"
+#include "platform/posix/posix_reply_timer.h"
 
 namespace krv {
 

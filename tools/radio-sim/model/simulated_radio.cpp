@@ -83,6 +83,7 @@ Bytes SimulatedRadio::AnswerData(const ReceivedFrame& frame) {
     if (!InMemory(address, length))
         return {};
     std::copy_n(frame.bytes.begin() + 4, length, memory.bytes.begin() + address);
+    stored.push_back(static_cast<std::uint16_t>(address));
     written = true;
     return {kAck};
 }

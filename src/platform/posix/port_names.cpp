@@ -1,4 +1,4 @@
-#include "link/port_names.h"
+#include "platform/posix/port_names.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "link/posix_serial_port.h"
+#include "platform/posix/posix_serial_port.h"
 
-#include "link/port_names.h"
+#include "platform/posix/port_names.h"
 
 #include <array>
 #include <cerrno>
@@ -92,10 +92,11 @@ void PosixSerialPort::Close() {
     input.clear();
 }
 
-void PosixSerialPort::ClearBuffers() {
-    input.clear();
-    if (fd >= 0)
-        tcflush(fd, TCIOFLUSH);
+void PosixSerialPort::Drain() {
+    if (fd < 0)
+        return;
+    while (tcdrain(fd) != 0 && errno == EINTR) {
+    }
 }
 
 void PosixSerialPort::SetReceiveThreshold(std::size_t count) {
