@@ -9,12 +9,6 @@
 
 namespace {
 
-class CountingSink : public krv::MessageSink {
-public:
-    void ShowMessage(const std::string&) override { ++shown; }
-    int shown = 0;
-};
-
 constexpr double kGoalMicros = 20;
 // Channels 1 to 31, PA, PB and the VFO come back from the image.
 constexpr int kChannelsReadBack = 34;
@@ -23,9 +17,6 @@ constexpr int kChannelsReadBack = 34;
 
 int main(int argc, char** argv) {
     using namespace krv;
-    AppState app;
-    CountingSink messages;
-    const CodecEnv env{app, messages};
     const auto source = std::make_unique<Codeplug>();
     const auto target = std::make_unique<Codeplug>();
     bench::FillCodeplug(*source);
@@ -33,15 +24,15 @@ int main(int argc, char** argv) {
     bool encoded = true;
     const auto encode = [&] {
         InitCommData(source->image);
-        encoded = SetCommData(*source, env) && encoded;
+        encoded = SetCommData(*source).Succeeded() && encoded;
     };
     const auto decode = [&] {
         target->image = source->image;
-        GetCommData(*target, env);
+        GetCommData(target->image, *target);
     };
     encode();
     decode();
-    if (!encoded || messages.shown != 0 || target->channels.ChannelCount != kChannelsReadBack) {
+    if (!encoded || target->channels.ChannelCount != kChannelsReadBack) {
         std::fprintf(stderr, "the full codeplug did not survive a codec cycle\n");
         return 1;
     }

@@ -93,9 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     shown.RxFrequency.Assign(NextText(input));
     shown.OffsetFrequency.Assign(NextText(input));
     shown.OffsetDirection = static_cast<std::int16_t>(size > 1 ? data[1] % 5 - 1 : 0);
-    const std::string rx = DigitsToFrequency(shown.RxFrequency.Stripped(), app, messages);
-    ShownTransmitFrequency(shown, rx, 0, messages);
-    ShownTransmitFrequency(shown, NextText(input), 1, messages);
+    const std::string rx = DigitsToFrequency(shown.RxFrequency.Stripped(), app.limits).value;
+    ShownTransmitFrequency(shown, rx, 0);
+    ShownTransmitFrequency(shown, NextText(input), 1);
     ChannelCellTexts(shown, StepList(app.BandCode), app, messages);
 
     for (const char c : NextText(input)) {

@@ -1,6 +1,7 @@
 // Decodes arbitrary radio memory and checks that every decoded field lies in its range, that the
-// records encode again without harm, and that decoding what was encoded gives the same records
-// and encoding those the same memory again.
+// corrections a read makes in the memory change no record, that the records encode again without
+// harm, and that decoding what was encoded gives the same records and encoding those the same
+// memory again.
 
 #include "codeplug/bulk_codec.h"
 #include "codeplug/tones.h"
@@ -266,11 +267,8 @@ void CheckDecodedRanges(const Codeplug& codeplug) {
     CheckContactBook(codeplug.contactBook);
 }
 
-void Decode(Codeplug& codeplug, const AppState& app) {
-    fuzz::KeepingSink messages;
-    GetCommData(codeplug, CodecEnv{app, messages});
-    if (!messages.shown.empty())
-        Fail("a decoder showed \"" + messages.shown.front() + "\"");
+void Decode(Codeplug& codeplug) {
+    GetCommData(codeplug.image, codeplug);
 }
 
 // The records as the radio can hold them: only channels 1 to 31 and PA, PB and VFO reach it
@@ -327,21 +325,21 @@ void RequireSameStoredFields(const Codeplug& expected, Codeplug& actual) {
     RequireSameRecord(MakeDataRecord(expected, 0), MakeDataRecord(actual, 0), "the data record");
 }
 
-void RequireSameImage(const CodeplugImage& expected, const CodeplugImage& actual) {
+void RequireSameImage(const CodeplugImage& expected, const CodeplugImage& actual,
+                      const std::string& what) {
     const auto [at, ignored] =
         std::mismatch(expected.bytes.begin(), expected.bytes.end(), actual.bytes.begin());
     if (at != expected.bytes.end()) {
         const auto address = static_cast<std::size_t>(at - expected.bytes.begin());
-        Fail("encoding the decoded records changed address " + std::to_string(address) +
-             ": expected " + fuzz::Hex(expected.bytes[address]) + ", got " +
-             fuzz::Hex(actual.bytes[address]));
+        Fail(what + " changed address " + std::to_string(address) + ": expected " +
+             fuzz::Hex(expected.bytes[address]) + ", got " + fuzz::Hex(actual.bytes[address]));
     }
 }
 
 struct Workspace {
-    AppState app;
     ChannelRecord emptyVfo; // what a freshly initialised image reads as
     Codeplug decoded;
+    Codeplug corrected;
     Codeplug kept;
     Codeplug again;
 };
@@ -356,7 +354,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto work = std::make_unique<Workspace>();
         work->decoded = kFresh;
         InitCommData(work->decoded.image);
-        Decode(work->decoded, work->app);
+        Decode(work->decoded);
         fuzz::Require(work->decoded.channels.ChannelCount == 1,
                       "a freshly initialised image does not read as the VFO alone");
         work->emptyVfo = work->decoded.channels.entries[0];
@@ -368,28 +366,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     decoded = kFresh;
     InitCommData(decoded.image);
     std::memcpy(decoded.image.bytes.data(), data, std::min(size, CodeplugImage::kSize));
-    Decode(decoded, work->app);
+    Decode(decoded);
     CheckDecodedRanges(decoded);
+
+    // The corrections a read makes in the image change nothing the records hold, and a
+    // corrected image needs no more of them.
+    Codeplug& corrected = work->corrected;
+    corrected = kFresh;
+    corrected.image = decoded.image;
+    CorrectReadImage(corrected.image);
+    Decode(corrected);
+    RequireSameStoredFields(decoded, corrected);
+    const CodeplugImage once = corrected.image;
+    CorrectReadImage(corrected.image);
+    RequireSameImage(once, corrected.image, "correcting a corrected image");
 
     // Everything decoded must encode without harm; the encoders may tidy the records (the
     // contact book is sorted, the DTMF own ID filled up).
-    if (!EncodeRecords(decoded, work->app))
+    if (!EncodeRecords(decoded))
         return 0;
 
     Codeplug& kept = work->kept;
     kept = decoded;
     KeepWhatTheRadioHolds(kept.channels, work->emptyVfo);
-    if (!EncodeRecords(kept, work->app))
+    if (!EncodeRecords(kept))
         Fail("the records of a successful encode failed to encode again");
 
     Codeplug& again = work->again;
     again = kFresh;
     again.image = kept.image;
-    Decode(again, work->app);
+    Decode(again);
     RequireSameStoredFields(kept, again);
 
-    if (!EncodeRecords(again, work->app))
+    if (!EncodeRecords(again))
         Fail("the decoded records of an encoded image failed to encode");
-    RequireSameImage(kept.image, again.image);
+    RequireSameImage(kept.image, again.image, "encoding the decoded records");
     return 0;
 }

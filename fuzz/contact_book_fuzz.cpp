@@ -48,7 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace krv;
     static const ContactBook kStart = StartingBook();
     static const auto codeplug = std::make_unique<Codeplug>();
-    static const AppState app;
 
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::filesystem::path path = fuzz::ProcessFolder() / "input.cb";
@@ -71,9 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The contact book encoder sorts the book first.
     codeplug->contactBook = book;
-    fuzz::KeepingSink messages;
     InitCommData(codeplug->image);
-    SetCommDataByDTMFCommuBook(*codeplug, CodecEnv{app, messages});
+    SetCommDataByDTMFCommuBook(*codeplug);
     RequireSortedCopyOf(codeplug->contactBook, book);
     return 0;
 }

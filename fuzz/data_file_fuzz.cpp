@@ -129,6 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RequireSavedAsRead(state, dataFile, channelFile);
 
     // Whatever a file holds, writing it to the radio either works or names the encoder.
-    fuzz::EncodeRecords(state.codeplug, state.app);
+    fuzz::EncodeRecords(state.codeplug);
     return 0;
 }

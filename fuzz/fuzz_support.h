@@ -78,16 +78,17 @@ public:
 };
 
 // Encodes the records into a freshly initialised image, as a write to the radio does; false when
-// an encoder refused them, which it may only do with its own failure message.
-inline bool EncodeRecords(Codeplug& codeplug, const AppState& app) {
-    KeepingSink messages;
+// an encoder refused them, which it may only do naming itself and its section.
+inline bool EncodeRecords(Codeplug& codeplug) {
     InitCommData(codeplug.image);
-    if (SetCommData(codeplug, CodecEnv{app, messages}))
+    const EncodeOutcome outcome = SetCommData(codeplug);
+    if (outcome.Succeeded())
         return true;
     const auto named = [&](const EncoderStep& step) {
-        return messages.shown.back() == std::string(step.name) + "Error";
+        return step.name == outcome.failure->encoder && step.section == outcome.failure->section;
     };
-    if (messages.shown.empty() || std::none_of(EncoderOrder().begin(), EncoderOrder().end(), named))
+    if (std::none_of(EncoderOrder().begin(), EncoderOrder().end(), named) ||
+        EncodeFailureText(*outcome.failure) != std::string(outcome.failure->encoder) + "Error")
         Fail("the encode failed without naming its encoder");
     return false;
 }

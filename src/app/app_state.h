@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frequency_limits.h"
 #include "app/language_texts.h"
 
 #include <array>
@@ -7,14 +8,6 @@
 #include <string>
 
 namespace krv {
-
-// Lowest and highest receive and transmit frequency of the band in memory, in MHz.
-struct FrequencyLimits {
-    double rxLow = 400.0;
-    double rxHigh = 489.995;
-    double txLow = 400.0;
-    double txHigh = 489.995;
-};
 
 // Positions in OptionFlags, as kept in "Setting.ini".
 enum OptionFlag { kFiveToneFlag = 0, kTwoToneFlag = 1, kDtmfFlag = 2, kFourthOptionFlag = 3 };

@@ -12,4 +12,10 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
 };
 
+// Shows a warning that a conversion handed back as text; an empty text is no warning.
+inline void ShowWarning(MessageSink& messages, const std::string& warning) {
+    if (!warning.empty())
+        messages.ShowMessage(warning);
+}
+
 } // namespace krv

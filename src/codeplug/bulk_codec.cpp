@@ -3,6 +3,7 @@
 #include "codeplug/section_codecs.h"
 
 #include <array>
+#include <exception>
 #include <string>
 
 namespace krv {
@@ -49,11 +50,10 @@ constexpr std::array<FillRun, 6> kInitialFill{{
 
 } // namespace
 
-void InitCommData(CodeplugImage& image, ChangeMarks* autoTestMarks) {
+void InitCommData(CodeplugImage& image) {
     for (const FillRun& run : kInitialFill)
         image.Fill(run.first, run.last - run.first + 1, run.value);
-    if (autoTestMarks)
-        autoTestMarks->Clear();
+    image.written.Clear();
 }
 
 std::span<const EncoderStep> EncoderOrder() {
@@ -63,30 +63,41 @@ std::span<const DecoderStep> DecoderOrder() {
     return kDecoders;
 }
 
-bool RunEncoders(std::span<const EncoderStep> steps, Codeplug& codeplug, const CodecEnv& env) {
+std::string EncodeFailureText(const EncodeFailure& failure) {
+    return std::string(failure.encoder) + "Error";
+}
+
+EncodeOutcome RunEncoders(std::span<const EncoderStep> steps, Codeplug& codeplug) {
     for (const EncoderStep& step : steps) {
+        // Whatever went wrong, the image is incomplete: say which section, so nothing is sent.
         try {
-            step.run(codeplug, env);
+            step.run(codeplug);
+        } catch (const std::exception& error) {
+            return {EncodeFailure{step.name, step.section, error.what()}};
         } catch (...) {
-            // Whatever went wrong, the image is incomplete: say which section and send nothing.
-            env.messages.ShowMessage(std::string(step.name) + "Error");
-            return false;
+            return {EncodeFailure{step.name, step.section, "unknown failure"}};
         }
     }
-    return true;
+    return {};
 }
 
-bool SetCommData(Codeplug& codeplug, const CodecEnv& env) {
-    return RunEncoders(EncoderOrder(), codeplug, env);
+EncodeOutcome SetCommData(Codeplug& codeplug) {
+    return RunEncoders(EncoderOrder(), codeplug);
 }
 
-void RunDecoders(std::span<const DecoderStep> steps, Codeplug& codeplug, const CodecEnv& env) {
+void RunDecoders(std::span<const DecoderStep> steps, const CodeplugImage& image,
+                 Codeplug& codeplug) {
     for (const DecoderStep& step : steps)
-        step.run(codeplug, env);
+        step.run(image, codeplug);
 }
 
-void GetCommData(Codeplug& codeplug, const CodecEnv& env) {
-    RunDecoders(DecoderOrder(), codeplug, env);
+void GetCommData(const CodeplugImage& image, Codeplug& codeplug) {
+    RunDecoders(DecoderOrder(), image, codeplug);
+}
+
+void CorrectReadImage(CodeplugImage& image) {
+    ClearUnusedOptionByte(image);
+    ZeroOversizeCodeDigits(image);
 }
 
 } // namespace krv

@@ -1,33 +1,24 @@
 #include "codeplug/change_marks.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace krv {
 
-void ChangeMarks::Select(CodecSection section, bool on) {
-    if (on)
-        selected_.insert(section);
-    else
-        selected_.erase(section);
+void WrittenBlocks::ThrowOutside(int start, int length) {
+    throw std::out_of_range("written range " + std::to_string(start) + "/" +
+                            std::to_string(length) + " is outside the memory");
 }
 
-bool ChangeMarks::SectionSelected(CodecSection section) const {
-    return selected_.contains(section);
+bool WrittenBlocks::WrittenBy(int block, CodecSections sections) const {
+    return bySection_.at(static_cast<std::size_t>(block)).Overlaps(sections);
 }
 
-void ChangeMarks::MarkWrittenRange(int start, int length) {
-    if (!CodeplugImage::Contains(start, length))
-        throw std::out_of_range("written range " + std::to_string(start) + "/" +
-                                std::to_string(length) + " is outside the memory");
-    if (length == 0)
-        return;
-    const int blockSize = static_cast<int>(CodeplugImage::kBlockSize);
-    for (int block = start / blockSize; block <= (start + length - 1) / blockSize; ++block)
-        marks_[static_cast<std::size_t>(block)] = 1;
-}
-
-void ChangeMarks::Clear() {
-    marks_.fill(0);
+ChangeMarks WrittenBlocks::MarksOf(CodecSections sections) const {
+    ChangeMarks marks{};
+    for (std::size_t block = 0; block < marks.size(); ++block)
+        marks[block] = bySection_[block].Overlaps(sections) ? 1 : 0;
+    return marks;
 }
 
 } // namespace krv

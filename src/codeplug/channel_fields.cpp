@@ -12,7 +12,6 @@ namespace krv {
 namespace {
 
 constexpr int kBcdBytes = 4;
-constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 } // namespace
 
@@ -46,13 +45,10 @@ std::optional<std::string> GetBcdFrequency(const CodeplugImage& image, int addre
     return digits + AppendedDigit(digits.back());
 }
 
-std::string GetCodeDigits(CodeplugImage& image, int address, int length) {
+std::string GetCodeDigits(const CodeplugImage& image, int address, int length) {
     std::string code;
-    for (int k = 0; k < length; ++k) {
-        if (image.At(address + k) > 15)
-            image.Put(address + k, 0);
-        code += kHexDigits[image.At(address + k)];
-    }
+    for (const std::uint8_t digit : image.Range(address, length))
+        code += digit > 15 ? '0' : HexDigitChar(digit);
     return code;
 }
 

@@ -26,8 +26,8 @@ char AppendedDigit(char lastStoredDigit);
 // (0xFF bytes: no frequency).
 std::optional<std::string> GetBcdFrequency(const CodeplugImage& image, int address);
 
-// A code kept one hexadecimal digit value per byte, as `length` digits. Reading zeroes every byte
-// above 15 in the image first, so such a byte reads as "0".
-std::string GetCodeDigits(CodeplugImage& image, int address, int length);
+// A code kept one hexadecimal digit value per byte, as `length` digits; a byte above 15 reads as
+// "0".
+std::string GetCodeDigits(const CodeplugImage& image, int address, int length);
 
 } // namespace krv

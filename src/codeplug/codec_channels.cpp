@@ -134,7 +134,7 @@ void EncodeChannel(CodeplugImage& image, const ChannelPlace& place, const R& r) 
                       PadOrCut(r.PttIdCode.StrippedView(), kCodeLength, '0'));
 }
 
-void DecodeChannel(CodeplugImage& image, const ChannelPlace& place, R& r) {
+void DecodeChannel(const CodeplugImage& image, const ChannelPlace& place, R& r) {
     const int base = place.base;
     r.OffsetFrequency.Assign(GetBcdFrequency(image, base + kOffsetByte).value_or("000000000"));
     for (const ByteField& f : kByteFields)
@@ -157,22 +157,30 @@ void DecodeChannel(CodeplugImage& image, const ChannelPlace& place, R& r) {
 
     r.RxTone = GetTone(image, base + kRxToneByte);
     r.TxTone = GetTone(image, base + kTxToneByte);
-    r.Name.Assign(
-        FixedText<kNameLength>(GetText(image, base + kNameByte, kNameLength, {})).Stripped());
+    r.Name.Assign(StripFixedTextView(GetText(image, base + kNameByte, kNameLength, {})));
     if (place.codeArea >= 0)
         r.PttIdCode.Assign(GetCodeDigits(image, place.codeArea, kCodeLength));
 }
 
+// The receive frequency of a channel the image holds; nothing for an empty slot (its occupancy
+// bit set, or no decimal frequency).
+std::optional<std::string> StoredRxFrequency(const CodeplugImage& image, int number,
+                                             const ChannelPlace& place) {
+    if (place.hasBits && kOccupancy.IsEmpty(image, number - 1))
+        return std::nullopt;
+    return GetBcdFrequency(image, place.base + kRxFrequencyByte);
+}
+
 } // namespace
 
-void SetCommDataByFrequency(Codeplug& codeplug, const CodecEnv& env) {
+void SetCommDataByFrequency(Codeplug& codeplug) {
     CodeplugImage& image = codeplug.image;
     const ChannelTable& table = codeplug.channels;
     if (table.ChannelCount < 0 || table.ChannelCount > ChannelTable::kSize)
         throw EncodeError("channel count " + std::to_string(table.ChannelCount) +
                           " is out of range");
-    env.Report(CodecSection::Frequency, address::kChannelBitmaps.start,
-               address::kChannelBitmaps.length);
+    image.written.Mark(CodecSection::Frequency, address::kChannelBitmaps.start,
+                       address::kChannelBitmaps.length);
     for (int i = 0; i < table.ChannelCount; ++i) {
         const R& r = table.entries[i];
         const auto place = PlaceOf(r.Number);
@@ -184,24 +192,18 @@ void SetCommDataByFrequency(Codeplug& codeplug, const CodecEnv& env) {
             PutFlagBit(kOccupancy, image, entry, r.Valid);
             PutFlagBit(kScanSkipBits, image, entry, 1 - r.ScanSkip);
         }
-        if (regular) {
-            env.Report(CodecSection::Frequency, place->base, address::kChannelRecordSize);
-            env.ReportChannelRow(r);
-        }
+        if (regular)
+            image.written.Mark(CodecSection::Frequency, place->base, address::kChannelRecordSize);
         EncodeChannel(image, *place, r);
     }
 }
 
-void GetCommDataByFrequency(Codeplug& codeplug, const CodecEnv&) {
-    CodeplugImage& image = codeplug.image;
+void GetCommDataByFrequency(const CodeplugImage& image, Codeplug& codeplug) {
     ChannelTable& table = codeplug.channels;
     table.ChannelCount = 0;
     for (int number = 1; number <= ChannelTable::kSize; ++number) {
         const ChannelPlace place = *PlaceOf(number);
-        const int entry = number - 1;
-        if (place.hasBits && kOccupancy.IsEmpty(image, entry))
-            continue;
-        const auto rx = GetBcdFrequency(image, place.base + kRxFrequencyByte);
+        const auto rx = StoredRxFrequency(image, number, place);
         if (!rx)
             continue;
         // Fields the radio does not keep stay as the slot held them.
@@ -209,10 +211,22 @@ void GetCommDataByFrequency(Codeplug& codeplug, const CodecEnv&) {
         r.Number = static_cast<std::int16_t>(number);
         r.Valid = 1;
         if (place.hasBits)
-            r.ScanSkip = kScanSkipBits.IsEmpty(image, entry) ? 1 : 0;
+            r.ScanSkip = kScanSkipBits.IsEmpty(image, number - 1) ? 1 : 0;
         r.RxFrequency.Assign(*rx);
         DecodeChannel(image, place, r);
         ++table.ChannelCount;
+    }
+}
+
+void ZeroOversizeCodeDigits(CodeplugImage& image) {
+    for (int number = 1; number <= ChannelTable::kRegularChannels; ++number) {
+        const ChannelPlace place = *PlaceOf(number);
+        if (!StoredRxFrequency(image, number, place))
+            continue;
+        for (std::uint8_t& digit : image.Range(place.codeArea, kCodeLength)) {
+            if (digit > 15)
+                digit = 0;
+        }
     }
 }
 

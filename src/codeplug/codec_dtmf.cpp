@@ -110,7 +110,7 @@ std::string GetOwnId(const CodeplugImage& image) {
 
 } // namespace
 
-void SetCommDataByDTMF(Codeplug& codeplug, const CodecEnv& env) {
+void SetCommDataByDTMF(Codeplug& codeplug) {
     DtmfSettings& s = codeplug.settings.dtmf;
     CodeplugImage& image = codeplug.image;
 
@@ -133,15 +133,13 @@ void SetCommDataByDTMF(Codeplug& codeplug, const CodecEnv& env) {
 
     ForEachDtmfCode(s, [&](const auto& code, CodeSlot slot) { PutDtmfCode(image, code, slot); });
 
-    env.Report(CodecSection::Dtmf, address::kDtmfSettings.start, address::kDtmfSettings.length);
-    env.Report(CodecSection::Dtmf, address::kDtmfBotEot.start, address::kDtmfBotEot.length);
-    env.Report(CodecSection::Dtmf, address::kDtmfMemoryCodes.start,
-               address::kDtmfMemoryCodes.length);
+    for (const AddressRange& range :
+         {address::kDtmfSettings, address::kDtmfBotEot, address::kDtmfMemoryCodes})
+        image.written.Mark(CodecSection::Dtmf, range.start, range.length);
 }
 
-void GetCommDataByDTMF(Codeplug& codeplug, const CodecEnv&) {
+void GetCommDataByDTMF(const CodeplugImage& image, Codeplug& codeplug) {
     DtmfSettings& s = codeplug.settings.dtmf;
-    const CodeplugImage& image = codeplug.image;
 
     const int separator = image.At(kSeparatorDigitAt);
     s.SeparatorDigit = static_cast<std::int16_t>(
@@ -167,7 +165,7 @@ void GetCommDataByDTMF(Codeplug& codeplug, const CodecEnv&) {
     ForEachDtmfCode(s, [&](auto& code, CodeSlot slot) { GetDtmfCode(image, code, slot); });
 }
 
-void SetCommDataByDTMFCommuBook(Codeplug& codeplug, const CodecEnv& env) {
+void SetCommDataByDTMFCommuBook(Codeplug& codeplug) {
     SortContactBook(codeplug.contactBook);
     CodeplugImage& image = codeplug.image;
 
@@ -180,19 +178,18 @@ void SetCommDataByDTMFCommuBook(Codeplug& codeplug, const CodecEnv& env) {
         const std::string_view code = entry.Code.StrippedView();
         PutText(image, codeAt, address::kContactBookCodeSize, IsDecimalDigits(code) ? code : "",
                 0x00);
-        env.Report(CodecSection::DtmfContactBook, codeAt, address::kContactBookCodeSize);
 
         // Seven name bytes; the eighth byte of the slot is left alone.
         const int nameAt =
             address::EntryAddress(address::kContactBookNames, address::kContactBookNameSize, k);
         PutText(image, nameAt, address::kContactBookNameSize - 1, entry.Name.StrippedView(), 0x00);
-        env.Report(CodecSection::DtmfContactBook, nameAt, address::kContactBookNameSize);
     }
+    // Every entry's code and name slot counts as written, so both tables do.
+    for (const AddressRange& table : {address::kContactBookCodes, address::kContactBookNames})
+        image.written.Mark(CodecSection::DtmfContactBook, table.start, table.length);
 }
 
-void GetCommDataByDTMFCommuBook(Codeplug& codeplug, const CodecEnv&) {
-    const CodeplugImage& image = codeplug.image;
-
+void GetCommDataByDTMFCommuBook(const CodeplugImage& image, Codeplug& codeplug) {
     for (int k = 0; k < address::kContactBookCount; ++k) {
         ContactBookEntry& entry = codeplug.contactBook[k];
 
@@ -210,7 +207,7 @@ void GetCommDataByDTMFCommuBook(Codeplug& codeplug, const CodecEnv&) {
         const int nameAt =
             address::EntryAddress(address::kContactBookNames, address::kContactBookNameSize, k);
         entry.Name.Assign(
-            StripFixedText(GetText(image, nameAt, address::kContactBookNameSize, {0xFF})));
+            StripFixedTextView(GetText(image, nameAt, address::kContactBookNameSize, {0xFF})));
     }
 }
 

@@ -151,7 +151,7 @@ std::string GetOwnId(const CodeplugImage& image, int length) {
 
 } // namespace
 
-void SetCommDataBy5Tone(Codeplug& codeplug, const CodecEnv& env) {
+void SetCommDataBy5Tone(Codeplug& codeplug) {
     const FiveToneSettings& s = codeplug.settings.fiveTone;
     CodeplugImage& image = codeplug.image;
     const auto& bitmap = address::kFiveToneOccupancy;
@@ -170,11 +170,9 @@ void SetCommDataBy5Tone(Codeplug& codeplug, const CodecEnv& env) {
     for (int i = 0; i < address::kFiveToneInfoCodeCount; ++i)
         PutInfoCode(image, InfoCodeAt(i), s.InfoCodes[i]);
 
-    env.Report(CodecSection::FiveTone, kHeaderAt, kHeaderMarkedLength);
-    env.Report(CodecSection::FiveTone, address::kFiveTonePttIdCodes.start,
-               address::kFiveTonePttIdCodes.length);
-    env.Report(CodecSection::FiveTone, address::kFiveToneInfoCodes.start,
-               address::kFiveToneInfoCodes.length);
+    for (const AddressRange& range : {AddressRange{kHeaderAt, kHeaderMarkedLength},
+                                      address::kFiveTonePttIdCodes, address::kFiveToneInfoCodes})
+        image.written.Mark(CodecSection::FiveTone, range.start, range.length);
 
     for (int k = 0; k < address::kFiveToneEntryCount; ++k) {
         const FiveToneCode& code = s.Codes[k];
@@ -182,15 +180,14 @@ void SetCommDataBy5Tone(Codeplug& codeplug, const CodecEnv& env) {
             bitmap.MarkUsed(image, k);
         PutCode(image, ListCodeAt(k), code, kListCodeDigits, true);
         if (code.EmptyFlag == 0) {
-            env.Report(CodecSection::FiveTone, bitmap.ByteAddress(k), 1);
-            env.Report(CodecSection::FiveTone, ListCodeAt(k), address::kFiveToneEntrySize);
+            image.written.Mark(CodecSection::FiveTone, bitmap.ByteAddress(k), 1);
+            image.written.Mark(CodecSection::FiveTone, ListCodeAt(k), address::kFiveToneEntrySize);
         }
     }
 }
 
-void GetCommDataBy5Tone(Codeplug& codeplug, const CodecEnv&) {
+void GetCommDataBy5Tone(const CodeplugImage& image, Codeplug& codeplug) {
     FiveToneSettings& s = codeplug.settings.fiveTone;
-    const CodeplugImage& image = codeplug.image;
     const auto& bitmap = address::kFiveToneOccupancy;
 
     std::uint8_t* header[] = {&s.HeaderByte0, &s.DecodeResponse, &s.Standard, &s.OwnIdLength,

@@ -38,7 +38,7 @@ constexpr OptionByte kOptionBytes[] = {
     {&O::PowerOnPasswordEnabled, 568},
 };
 constexpr int kOption1796Address = 550;
-constexpr int kUnusedOptionByte = 553; // cleared when reading
+constexpr int kUnusedOptionByte = 553; // belongs to no field; reading clears it
 constexpr int kTailEliminationAddress = 560;
 constexpr PackedField<O, std::int16_t> kTailElimination[] = {{&O::TailElimination, 1, 2}};
 constexpr int kToneTimeAddress = 562; // ToneTimeIndex of the DTMF settings
@@ -90,7 +90,7 @@ constexpr SettingsByte<A> kAlertBytes[] = {
     {&A::LoneWorkerTime, 940},
 };
 
-constexpr int kReportedLength = 16;
+constexpr int kMarkedLength = 16; // the scan and alert blocks are marked whole
 
 template <class Settings, class Table>
 void EncodeSettings(CodeplugImage& image, const Settings& settings, const Table& table) {
@@ -117,25 +117,25 @@ void PutOptionTone(CodeplugImage& image, int address, const FixedText<4>& code) 
 
 } // namespace
 
-void SetCommDataByScan(Codeplug& codeplug, const CodecEnv& env) {
+void SetCommDataByScan(Codeplug& codeplug) {
     EncodeSettings(codeplug.image, codeplug.settings.scan, kScanBytes);
-    env.Report(CodecSection::Scan, address::kScan.start, kReportedLength);
+    codeplug.image.written.Mark(CodecSection::Scan, address::kScan.start, kMarkedLength);
 }
 
-void GetCommDataByScan(Codeplug& codeplug, const CodecEnv&) {
-    DecodeSettings(codeplug.image, codeplug.settings.scan, kScanBytes);
+void GetCommDataByScan(const CodeplugImage& image, Codeplug& codeplug) {
+    DecodeSettings(image, codeplug.settings.scan, kScanBytes);
 }
 
-void SetCommDataByAlert(Codeplug& codeplug, const CodecEnv& env) {
+void SetCommDataByAlert(Codeplug& codeplug) {
     EncodeSettings(codeplug.image, codeplug.settings.alert, kAlertBytes);
-    env.Report(CodecSection::Alert, address::kAlert.start, kReportedLength);
+    codeplug.image.written.Mark(CodecSection::Alert, address::kAlert.start, kMarkedLength);
 }
 
-void GetCommDataByAlert(Codeplug& codeplug, const CodecEnv&) {
-    DecodeSettings(codeplug.image, codeplug.settings.alert, kAlertBytes);
+void GetCommDataByAlert(const CodeplugImage& image, Codeplug& codeplug) {
+    DecodeSettings(image, codeplug.settings.alert, kAlertBytes);
 }
 
-void SetCommDataByOption(Codeplug& codeplug, const CodecEnv& env) {
+void SetCommDataByOption(Codeplug& codeplug) {
     CodeplugImage& image = codeplug.image;
     const O& option = codeplug.settings.option;
     for (const OptionByte& f : kOptionBytes)
@@ -150,19 +150,16 @@ void SetCommDataByOption(Codeplug& codeplug, const CodecEnv& env) {
             0x00);
     PutText(image, kPowerOnPassword.start, kPowerOnPassword.length,
             option.PowerOnPassword.Stripped(), 0x00);
-    env.Report(CodecSection::Option, address::kOptionMarked.start, address::kOptionMarked.length);
-    env.Report(CodecSection::Option, address::kOptionText7Marked.start,
-               address::kOptionText7Marked.length);
+    for (const AddressRange& range : {address::kOptionMarked, address::kOptionText7Marked})
+        image.written.Mark(CodecSection::Option, range.start, range.length);
 }
 
-void GetCommDataByOption(Codeplug& codeplug, const CodecEnv&) {
-    CodeplugImage& image = codeplug.image;
+void GetCommDataByOption(const CodeplugImage& image, Codeplug& codeplug) {
     O& option = codeplug.settings.option;
     for (const OptionByte& f : kOptionBytes)
         option.*f.field = image.At(f.address);
     if (option.Option1796 > 1)
         option.Option1796 = 0;
-    image.Put(kUnusedOptionByte, 0);
     UnpackByte(image.At(kTailEliminationAddress), option, kTailElimination);
     UnpackByte(image.At(kFlags563Address), option, kFlags563);
     UnpackByte(image.At(kFlags574Address), option, kFlags574);
@@ -175,13 +172,16 @@ void GetCommDataByOption(Codeplug& codeplug, const CodecEnv&) {
         GetText(image, kPowerOnMessage.start, kPowerOnMessage.length, {0x00, 0xFF}));
 }
 
-void GetCommDataByEmbeddedMessage(Codeplug& codeplug, const CodecEnv&) {
-    const CodeplugImage& image = codeplug.image;
+void ClearUnusedOptionByte(CodeplugImage& image) {
+    image.Put(kUnusedOptionByte, 0);
+}
+
+void GetCommDataByEmbeddedMessage(const CodeplugImage& image, Codeplug& codeplug) {
     EmbeddedMessage& message = codeplug.embedded;
     // Each text runs to its first NUL (the sales area code also to its first 0xFF).
     auto text = [&](auto& field, int address, std::initializer_list<std::uint8_t> stops) {
         using Field = std::remove_cvref_t<decltype(field)>;
-        field.Assign(Field(GetText(image, address, Field::kLength, stops)).Stripped());
+        field.Assign(StripFixedTextView(GetText(image, address, Field::kLength, stops)));
     };
     message.RadioBandCode = image.At(address::kEmbeddedNumber.start);
     text(message.SalesAreaCode, 25, {0x00, 0xFF});

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kMaxDecodeFormat = 14;
 constexpr int kCodeNameOffset = 8;
-constexpr int kHeaderMarkedLength = 32; // the automatic test marks the header's two blocks
+constexpr int kHeaderMarkedLength = 32; // the header's two blocks are marked whole
 
 template <class T>
 using ByteOf = std::conditional_t<std::is_const_v<T>, const std::uint8_t, std::uint8_t>;
@@ -55,7 +55,7 @@ int CodeAt(int n) {
 
 } // namespace
 
-void SetCommDataBy2Tone(Codeplug& codeplug, const CodecEnv& env) {
+void SetCommDataBy2Tone(Codeplug& codeplug) {
     const TwoToneSettings& s = codeplug.settings.twoTone;
     CodeplugImage& image = codeplug.image;
     const auto& bitmap = address::kTwoToneOccupancy;
@@ -63,14 +63,14 @@ void SetCommDataBy2Tone(Codeplug& codeplug, const CodecEnv& env) {
     const auto header = HeaderImageOrder(s);
     for (std::size_t i = 0; i < header.size(); ++i)
         image.Put(address::kTwoToneSettings.start + static_cast<int>(i), *header[i]);
-    env.Report(CodecSection::TwoTone, address::kTwoToneSettings.start, kHeaderMarkedLength);
+    image.written.Mark(CodecSection::TwoTone, address::kTwoToneSettings.start, kHeaderMarkedLength);
 
     for (int n = 0; n < address::kTwoToneEntryCount; ++n) {
         const TwoToneCode& code = s.Codes[n];
         if (code.EmptyFlag == 0) {
             bitmap.MarkUsed(image, n);
-            env.Report(CodecSection::TwoTone, bitmap.ByteAddress(n), 1);
-            env.Report(CodecSection::TwoTone, CodeAt(n), address::kTwoToneEntrySize);
+            image.written.Mark(CodecSection::TwoTone, bitmap.ByteAddress(n), 1);
+            image.written.Mark(CodecSection::TwoTone, CodeAt(n), address::kTwoToneEntrySize);
         }
         const auto bytes = CodeImageOrder(code);
         for (std::size_t i = 0; i < bytes.size(); ++i)
@@ -79,9 +79,8 @@ void SetCommDataBy2Tone(Codeplug& codeplug, const CodecEnv& env) {
     }
 }
 
-void GetCommDataBy2Tone(Codeplug& codeplug, const CodecEnv&) {
+void GetCommDataBy2Tone(const CodeplugImage& image, Codeplug& codeplug) {
     TwoToneSettings& s = codeplug.settings.twoTone;
-    const CodeplugImage& image = codeplug.image;
     const auto& bitmap = address::kTwoToneOccupancy;
 
     const auto header = HeaderImageOrder(s);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "codeplug/change_marks.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -15,10 +17,13 @@ namespace krv {
 // miscomputed address ends the encoder that made it instead of writing somewhere else.
 struct CodeplugImage {
     static constexpr std::size_t kSize = 16384;
-    static constexpr std::size_t kBlockSize = 16;
-    static constexpr std::size_t kBlockCount = kSize / kBlockSize;
+    static constexpr std::size_t kBlockSize = kMarkedBlockSize;
+    static constexpr std::size_t kBlockCount = kMarkedBlockCount;
+    static_assert(kBlockSize * kBlockCount == kSize);
 
     std::array<std::uint8_t, kSize> bytes{};
+    // The blocks each section's encoder wrote since the image was last initialised.
+    WrittenBlocks written;
 
     static constexpr bool Contains(int start, int length) {
         return start >= 0 && length >= 0 && start <= static_cast<int>(kSize) - length;

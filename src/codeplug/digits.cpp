@@ -1,7 +1,5 @@
 #include "codeplug/digits.h"
 
-#include "codeplug/codec_env.h"
-
 namespace krv {
 
 namespace {
@@ -40,23 +38,6 @@ std::string DtmfToDisplay(std::string_view stored) {
 
 std::string DtmfToStored(std::string_view shown) {
     return Exchange(shown, '*', 'E', '#', 'F');
-}
-
-std::string ByteToHex(std::uint8_t value) {
-    return {HexDigitChar(value >> 4), HexDigitChar(value)};
-}
-
-std::uint32_t HexToNumber(std::string_view text) {
-    if (text.empty() || text.size() > 8)
-        throw EncodeError("not a hexadecimal number: \"" + std::string(text) + "\"");
-    std::uint32_t value = 0;
-    for (char c : text) {
-        const int digit = HexDigitValue(c);
-        if (digit < 0)
-            throw EncodeError("not a hexadecimal number: \"" + std::string(text) + "\"");
-        value = value * 16 + static_cast<std::uint32_t>(digit);
-    }
-    return value;
 }
 
 std::int16_t ByteToChannelNumber(std::uint8_t value) {

@@ -11,16 +11,14 @@ namespace krv {
 std::string DtmfToDisplay(std::string_view stored);
 std::string DtmfToStored(std::string_view shown);
 
+// One hexadecimal digit at a time, as the codecs pack digits into the image: a lookup for each
+// direction, since the codecs convert thousands of digits per image (whole numbers in texts go
+// through std::from_chars and std::to_chars).
+
 // The upper-case hexadecimal digit of a value 0..15.
 inline char HexDigitChar(unsigned value) {
     return "0123456789ABCDEF"[value & 0xF];
 }
-// Two upper-case hexadecimal characters: 10 -> "0A".
-std::string ByteToHex(std::uint8_t value);
-
-// The value of a hexadecimal text of one to eight digits (either case). Anything else (empty,
-// a blank, a non-hexadecimal character) throws EncodeError, so an encoder that meets it fails.
-std::uint32_t HexToNumber(std::string_view text);
 // Every character's value as a hexadecimal digit (either case), -1 for the others.
 inline constexpr std::array<std::int8_t, 256> kHexDigitValues = [] {
     std::array<std::int8_t, 256> values{};

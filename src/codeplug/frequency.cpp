@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kDecimals = 5; // frequency digits count in 10 Hz = 0.00001 MHz
 constexpr double kUnitsPerMHz = 100000.0;
-constexpr const char* kNotNumeric = "Not IsNumeric";
 
 bool IsNoFrequency(std::string_view digits) {
     return digits.empty() || digits == kNoFrequencyDigits;
@@ -60,21 +59,19 @@ std::optional<std::pair<double, double>> PartLimits(std::string_view text, std::
     return std::pair{*low, *high};
 }
 
-double CheckFrequency(double mhz, double low, double high, const AppState& app,
-                      MessageSink& messages) {
-    if (mhz < low || mhz > high) {
-        messages.ShowMessage(app.texts.GetLanguageText(2001));
-        return mhz < low ? low : high;
-    }
-    return SnapToStepGrid(mhz, low, app.BandCode);
+Warned<double> CheckFrequency(double mhz, double low, double high, std::int16_t bandCode) {
+    if (mhz < low || mhz > high)
+        return {mhz < low ? low : high, FrequencyWarning::OutOfBand};
+    return {SnapToStepGrid(mhz, low, bandCode)};
 }
 
-std::string FrequencyText(std::string_view text, double low, double high, const AppState& app,
-                          MessageSink& messages) {
-    if (const auto value = NumberValue(text))
-        return FormatDecimal(CheckFrequency(*value, low, high, app, messages), 3, kDecimals);
-    messages.ShowMessage(app.texts.GetLanguageText(2001));
-    return FormatDecimal(low, 3, kDecimals);
+Warned<std::string> FrequencyText(std::string_view text, double low, double high,
+                                  std::int16_t bandCode) {
+    const auto value = NumberValue(text);
+    if (!value)
+        return {FormatDecimal(low, 3, kDecimals), FrequencyWarning::OutOfBand};
+    const Warned<double> checked = CheckFrequency(*value, low, high, bandCode);
+    return {FormatDecimal(checked.value, 3, kDecimals), checked.warning};
 }
 
 } // namespace
@@ -96,22 +93,32 @@ std::string FrequencyToDigits(std::string_view text) {
     return digits;
 }
 
-std::string DigitsToFrequency(std::string_view digits, const AppState& app, MessageSink& messages) {
+std::string FrequencyWarningText(FrequencyWarning warning, const LanguageTexts& texts) {
+    switch (warning) {
+    case FrequencyWarning::NotNumeric:
+        return std::string(kNotNumericWarning);
+    case FrequencyWarning::OutOfBand:
+        return texts.GetLanguageText(2001);
+    case FrequencyWarning::None:
+        break;
+    }
+    return {};
+}
+
+Warned<std::string> DigitsToFrequency(std::string_view digits, const FrequencyLimits& limits) {
     if (IsNoFrequency(digits))
         return {};
     if (const auto units = DigitsToUnits(digits))
-        return FormatScaled(*units, 3, kDecimals);
-    messages.ShowMessage(kNotNumeric);
-    return PlainNumberText(app.limits.rxLow);
+        return {FormatScaled(*units, 3, kDecimals)};
+    return {PlainNumberText(limits.rxLow), FrequencyWarning::NotNumeric};
 }
 
-std::string DigitsToOffset(std::string_view digits, MessageSink& messages) {
+Warned<std::string> DigitsToOffset(std::string_view digits) {
     if (IsNoFrequency(digits))
-        return FormatScaled(0, 1, kDecimals);
+        return {FormatScaled(0, 1, kDecimals)};
     if (const auto units = DigitsToUnits(digits))
-        return FormatScaled(*units, 1, kDecimals);
-    messages.ShowMessage(kNotNumeric);
-    return FormatScaled(0, 1, kDecimals);
+        return {FormatScaled(*units, 1, kDecimals)};
+    return {FormatScaled(0, 1, kDecimals), FrequencyWarning::NotNumeric};
 }
 
 std::optional<FrequencyLimits> BandLimitsFromText(std::string_view bandText) {
@@ -153,31 +160,35 @@ double SnapToStepGrid(double mhz, double low, std::int16_t bandCode) {
     return static_cast<double>(result) / kUnitsPerMHz;
 }
 
-double CheckRxFrequency(double mhz, const AppState& app, MessageSink& messages) {
-    return CheckFrequency(mhz, app.limits.rxLow, app.limits.rxHigh, app, messages);
+Warned<double> CheckRxFrequency(double mhz, const FrequencyLimits& limits, std::int16_t bandCode) {
+    return CheckFrequency(mhz, limits.rxLow, limits.rxHigh, bandCode);
 }
 
-double CheckTxFrequency(double mhz, const AppState& app, MessageSink& messages) {
-    return CheckFrequency(mhz, app.limits.txLow, app.limits.txHigh, app, messages);
+Warned<double> CheckTxFrequency(double mhz, const FrequencyLimits& limits, std::int16_t bandCode) {
+    return CheckFrequency(mhz, limits.txLow, limits.txHigh, bandCode);
 }
 
-std::string RxFrequencyText(std::string_view text, const AppState& app, MessageSink& messages) {
-    return FrequencyText(text, app.limits.rxLow, app.limits.rxHigh, app, messages);
+Warned<std::string> RxFrequencyText(std::string_view text, const FrequencyLimits& limits,
+                                    std::int16_t bandCode) {
+    return FrequencyText(text, limits.rxLow, limits.rxHigh, bandCode);
 }
 
-std::string TxFrequencyText(std::string_view text, const AppState& app, MessageSink& messages) {
-    return FrequencyText(text, app.limits.txLow, app.limits.txHigh, app, messages);
+Warned<std::string> TxFrequencyText(std::string_view text, const FrequencyLimits& limits,
+                                    std::int16_t bandCode) {
+    return FrequencyText(text, limits.txLow, limits.txHigh, bandCode);
 }
 
-std::string TxOffsetText(std::string_view offsetText, std::string_view rxText, int direction,
-                         const AppState& app, MessageSink& messages) {
+Warned<std::string> TxOffsetText(std::string_view offsetText, std::string_view rxText,
+                                 int direction, const FrequencyLimits& limits,
+                                 std::int16_t bandCode) {
     const auto offset = NumberValue(offsetText);
     const auto rx = NumberValue(rxText);
     if (!offset || !rx)
-        return FormatScaled(0, 3, kDecimals);
+        return {FormatScaled(0, 3, kDecimals)};
     const bool upward = direction == 0 || direction == 2;
-    const double tx = CheckTxFrequency(upward ? *rx + *offset : *rx - *offset, app, messages);
-    return FormatDecimal(upward ? tx - *rx : *rx - tx, 3, kDecimals);
+    const Warned<double> tx =
+        CheckTxFrequency(upward ? *rx + *offset : *rx - *offset, limits, bandCode);
+    return {FormatDecimal(upward ? tx.value - *rx : *rx - tx.value, 3, kDecimals), tx.warning};
 }
 
 } // namespace krv

@@ -1,7 +1,7 @@
 #include "codeplug/image_fields.h"
 
-#include "codeplug/codec_env.h"
 #include "codeplug/digits.h"
+#include "codeplug/encode_error.h"
 
 #include <algorithm>
 
@@ -44,11 +44,12 @@ void PutText(CodeplugImage& image, int address, int length, std::string_view tex
     std::fill(range.begin() + kept, range.end(), pad);
 }
 
-std::string GetText(const CodeplugImage& image, int address, int length,
-                    std::initializer_list<std::uint8_t> stops) {
+std::string_view GetText(const CodeplugImage& image, int address, int length,
+                         std::initializer_list<std::uint8_t> stops) {
     const auto range = image.Range(address, length);
     const auto end = std::find_first_of(range.begin(), range.end(), stops.begin(), stops.end());
-    return std::string(range.begin(), end);
+    return {reinterpret_cast<const char*>(range.data()),
+            static_cast<std::size_t>(end - range.begin())};
 }
 
 } // namespace krv

@@ -52,8 +52,8 @@ std::string GetHexPairs(const CodeplugImage& image, int address, int count);
 // Character codes of the text, then `pad` up to `length` bytes; a longer text is cut.
 void PutText(CodeplugImage& image, int address, int length, std::string_view text,
              std::uint8_t pad);
-// The characters of the range up to the first of the stop bytes.
-std::string GetText(const CodeplugImage& image, int address, int length,
-                    std::initializer_list<std::uint8_t> stops);
+// The characters of the range up to the first of the stop bytes; a view into the image.
+std::string_view GetText(const CodeplugImage& image, int address, int length,
+                         std::initializer_list<std::uint8_t> stops);
 
 } // namespace krv

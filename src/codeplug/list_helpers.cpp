@@ -1,5 +1,6 @@
 #include "codeplug/list_helpers.h"
 
+#include "codeplug/fixed_text.h"
 #include "codeplug/number_text.h"
 
 #include <algorithm>
@@ -61,8 +62,7 @@ std::string FileNameOf(std::string_view path) {
 }
 
 std::string StripFixedText(std::string_view text) {
-    text = text.substr(0, text.find_last_not_of(' ') + 1);
-    return std::string(text.substr(0, text.find('\0')));
+    return std::string(StripFixedTextView(text));
 }
 
 } // namespace krv

@@ -28,8 +28,7 @@ int NumberOr(std::string_view text, int fallback);
 // The file name of a path: what follows its last "\" or "/" (the whole path when it has none).
 std::string FileNameOf(std::string_view path);
 
-// A fixed-length text field as the codecs encode it: trailing blanks removed, then everything
-// from the first NUL character on.
+// A fixed-length text field as the codecs encode it (StripFixedTextView), as a text of its own.
 std::string StripFixedText(std::string_view text);
 
 } // namespace krv

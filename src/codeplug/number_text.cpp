@@ -1,5 +1,7 @@
 #include "codeplug/number_text.h"
 
+#include "app/text_utils.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -20,13 +22,6 @@ struct DecimalParts {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 std::optional<DecimalParts> Split(std::string_view text) {

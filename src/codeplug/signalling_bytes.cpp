@@ -1,7 +1,7 @@
 #include "codeplug/signalling_bytes.h"
 
-#include "codeplug/codec_env.h"
 #include "codeplug/digits.h"
+#include "codeplug/encode_error.h"
 #include "codeplug/image_fields.h"
 #include "codeplug/list_helpers.h"
 
@@ -63,7 +63,7 @@ void PutToneName(CodeplugImage& image, int start, const FixedText<kToneNameLengt
     PutText(image, start, kToneNameLength, text, text.empty() ? 0x00 : 0x20);
 }
 
-std::string GetToneName(const CodeplugImage& image, int start) {
+std::string_view GetToneName(const CodeplugImage& image, int start) {
     return GetText(image, start, kToneNameLength, {0x00, 0xFF});
 }
 

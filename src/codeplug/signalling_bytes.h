@@ -31,7 +31,8 @@ std::string GetDigitBytes(const CodeplugImage& image, int start, std::size_t cou
 // an empty name.
 inline constexpr int kToneNameLength = 7;
 void PutToneName(CodeplugImage& image, int start, const FixedText<kToneNameLength>& name);
-// The characters of the seven name bytes, stopping before the first 0x00 or 0xFF.
-std::string GetToneName(const CodeplugImage& image, int start);
+// The characters of the seven name bytes, stopping before the first 0x00 or 0xFF; a view into
+// the image.
+std::string_view GetToneName(const CodeplugImage& image, int start);
 
 } // namespace krv

@@ -6,14 +6,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <climits>
-#include <cstdio>
+#include <optional>
 
 namespace krv {
 
 namespace {
 
-constexpr int kOffTextKey = 2436;
 constexpr int kFirstCtcss = 1;
 constexpr int kFirstDcs = kFirstCtcss + kCtcssToneCount; // 39
 
@@ -34,9 +35,9 @@ constexpr std::array<const char*, kDcsCodeCount> kDcsCodes{
     "255", "266", "274", "325", "332", "356", "446", "452", "454", "455", "462", "523", "526"};
 
 // Entry `position` of the ToneList; a position past its end reads as an empty text.
-std::string ToneEntry(int position, const AppState& app) {
+std::string ToneEntry(int position, std::string_view offText) {
     if (position == 0)
-        return app.texts.GetLanguageText(kOffTextKey);
+        return std::string(offText);
     if (position >= kFirstCtcss && position < kFirstDcs)
         return kCtcssTones[static_cast<std::size_t>(position - kFirstCtcss)];
     if (position >= kFirstDcs && position < kToneListSize) {
@@ -46,63 +47,81 @@ std::string ToneEntry(int position, const AppState& app) {
     return {};
 }
 
-std::string FourHexDigits(long value) {
+// A code number (never negative) as at least four upper-case hexadecimal digits: 0x107 -> "0107".
+std::string FourHexDigits(int value) {
     char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04lX", static_cast<unsigned long>(value));
-    return buffer;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, 16).ptr;
+    std::string text(buffer, end);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text.size() < 4 ? std::string(4 - text.size(), '0') + text : text;
+}
+
+// The value of the code's last two characters as a hexadecimal byte, if they are one.
+std::optional<int> HexTail(std::string_view code) {
+    if (code.size() < 2)
+        return std::nullopt;
+    const std::string_view tail = code.substr(code.size() - 2);
+    std::uint8_t value = 0;
+    const auto [end, error] = std::from_chars(tail.data(), tail.data() + 2, value, 16);
+    if (error != std::errc() || end != tail.data() + 2)
+        return std::nullopt;
+    return value;
 }
 
 } // namespace
 
-std::vector<std::string> ToneList(const AppState& app) {
+std::string ToneOffText(const LanguageTexts& texts) {
+    return texts.GetLanguageText(2436);
+}
+
+std::vector<std::string> ToneList(std::string_view offText) {
     std::vector<std::string> list;
     list.reserve(kToneListSize);
     for (int position = 0; position < kToneListSize; ++position)
-        list.push_back(ToneEntry(position, app));
+        list.push_back(ToneEntry(position, offText));
     return list;
 }
 
-int ToneListPosition(int kind, std::string_view text, const AppState& app) {
-    // The search runs over 117 entries from the table's start, past its end if need be.
+int ToneListPosition(int kind, std::string_view text) {
+    // The search runs over 117 entries from the table's start, past its end if need be (never
+    // reaching position 0, the off text).
     const int base = kind == kDcsNormal ? 38 : kind == kDcsInverted ? 142 : 0;
     for (int i = 1; i <= 117; ++i)
-        if (ToneEntry(base + i, app) == text)
+        if (ToneEntry(base + i, {}) == text)
             return i - 1;
     const auto tenths = ScaledValue(text, 1);
     return tenths ? static_cast<int>(std::clamp<long long>(*tenths, INT_MIN, INT_MAX)) : 0;
 }
 
-std::string ToneCodeToText(std::string_view code, const AppState& app) {
+std::string ToneCodeToText(std::string_view code, std::string_view offText) {
     std::string stripped = StripFixedText(code);
     DefaultEmptyToneCode(stripped);
     if (stripped == kToneOff)
-        return ToneEntry(0, app);
+        return ToneEntry(0, offText);
     const std::string_view pair = std::string_view(stripped).substr(0, 2);
-    const bool hexTail = stripped.size() >= 2 &&
-                         HexDigitValue(stripped[stripped.size() - 2]) >= 0 &&
-                         HexDigitValue(stripped.back()) >= 0;
-    if (!hexTail)
-        return ToneEntry(0, app);
-    const int index =
-        HexDigitValue(stripped[stripped.size() - 2]) * 16 + HexDigitValue(stripped.back());
+    const auto tail = HexTail(stripped);
+    if (!tail)
+        return ToneEntry(0, offText);
+    const int index = *tail;
     if (pair == "01")
-        return ToneEntry(index + kFirstCtcss, app);
+        return ToneEntry(index + kFirstCtcss, offText);
     if (pair == "02")
-        return ToneEntry(index + kFirstDcs, app);
+        return ToneEntry(index + kFirstDcs, offText);
     if (pair == "03")
-        return ToneEntry(index + kToneListSize, app);
-    return ToneEntry(0, app);
+        return ToneEntry(index + kToneListSize, offText);
+    return ToneEntry(0, offText);
 }
 
-std::string ToneTextToCode(std::string_view text, const AppState& app) {
+std::string ToneTextToCode(std::string_view text, std::string_view offText) {
     if (text.empty())
         return {};
-    if (text == ToneEntry(0, app))
+    if (text == ToneEntry(0, offText))
         return std::string(kToneOff);
     if (text.back() == 'N')
-        return FourHexDigits(0x200 + ToneListPosition(kDcsNormal, text, app));
+        return FourHexDigits(0x200 + ToneListPosition(kDcsNormal, text));
     if (text.back() == 'I')
-        return FourHexDigits(0x300 + ToneListPosition(kDcsInverted, text, app));
+        return FourHexDigits(0x300 + ToneListPosition(kDcsInverted, text));
     if (!IsNumeric(text))
         return {};
     // Tones below 50.0 Hz take the first CTCSS tone, tones above 260.0 Hz the 50th entry.
@@ -115,7 +134,7 @@ std::string ToneTextToCode(std::string_view text, const AppState& app) {
     else if (*tenths > 2600)
         position = 49;
     else
-        position = ToneListPosition(kCtcss, text, app);
+        position = ToneListPosition(kCtcss, text);
     return FourHexDigits(position < 100 ? 0x100 + position : 0x8000 + position);
 }
 

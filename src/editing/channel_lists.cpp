@@ -45,7 +45,7 @@ const TextList& BandwidthChoices() {
 }
 
 TextList ToneKindList(const AppState& app) {
-    return {app.texts.GetLanguageText(2436), "CTCSS", "DCS"};
+    return {ToneOffText(app.texts), "CTCSS", "DCS"};
 }
 
 int ToneKindOf(std::string_view toneCode) {
@@ -60,11 +60,11 @@ int ToneKindOf(std::string_view toneCode) {
 }
 
 TextList CtcssValueList(const AppState& app) {
-    return Slice(ToneList(app), 1, kCtcssToneCount);
+    return Slice(ToneList(ToneOffText(app.texts)), 1, kCtcssToneCount);
 }
 
 TextList DcsValueList(const AppState& app) {
-    return Slice(ToneList(app), 1 + kCtcssToneCount, kDcsCodeCount);
+    return Slice(ToneList(ToneOffText(app.texts)), 1 + kCtcssToneCount, kDcsCodeCount);
 }
 
 TextList DtmfCodeList() {

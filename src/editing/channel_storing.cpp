@@ -64,15 +64,24 @@ void StoreChecks(ChannelRecord& record, const ChannelEditFields& fields,
         record.*stored = fields.*field ? 1 : 0;
 }
 
+// A checked value whose warning, if any, is shown.
+template <class Value>
+Value Shown(const Warned<Value>& checked, const ChannelStoreContext& context) {
+    ShowWarning(context.messages, FrequencyWarningText(checked.warning, context.app.texts));
+    return checked.value;
+}
+
 // A typed receive or transmit frequency on the band's grid: one outside the band (or no number
 // at all) shows OTHER/2001 and becomes the band's limit.
 Frequency CheckedRx(std::string_view text, const ChannelStoreContext& context) {
-    return Frequency::FromText(RxFrequencyText(text, context.app, context.messages))
+    const AppState& app = context.app;
+    return Frequency::FromText(Shown(RxFrequencyText(text, app.limits, app.BandCode), context))
         .value_or(Frequency());
 }
 
 Frequency CheckedTx(std::string_view text, const ChannelStoreContext& context) {
-    return Frequency::FromText(TxFrequencyText(text, context.app, context.messages))
+    const AppState& app = context.app;
+    return Frequency::FromText(Shown(TxFrequencyText(text, app.limits, app.BandCode), context))
         .value_or(Frequency());
 }
 
@@ -82,8 +91,8 @@ Frequency CheckedOffset(Frequency rx, const ChannelOffset& offset,
                         const ChannelStoreContext& context) {
     const bool upward = offset.direction != kTransmitBelow;
     const Frequency implied = upward ? rx + offset.distance : rx - offset.distance;
-    const Frequency tx = Frequency::FromMegahertz(
-        CheckTxFrequency(implied.Megahertz(), context.app, context.messages));
+    const Frequency tx = Frequency::FromMegahertz(Shown(
+        CheckTxFrequency(implied.Megahertz(), context.app.limits, context.app.BandCode), context));
     return upward ? tx - rx : rx - tx;
 }
 
@@ -91,11 +100,11 @@ Frequency CheckedOffset(Frequency rx, const ChannelOffset& offset,
 // keeps the tone it has: the kind list cannot show it (a non-standard or inverted code), and
 // the user cannot choose "no kind".
 void StoreTone(FixedText<4>& tone, int kind, const std::string& ctcssText,
-               const std::string& dcsText, bool keepUnshown, const AppState& app) {
+               const std::string& dcsText, bool keepUnshown, std::string_view offText) {
     if (kind == kToneKindCtcss)
-        tone.Assign(ToneTextToCode(ctcssText, app));
+        tone.Assign(ToneTextToCode(ctcssText, offText));
     else if (kind == kToneKindDcs)
-        tone.Assign(ToneTextToCode(dcsText, app));
+        tone.Assign(ToneTextToCode(dcsText, offText));
     else if (kind >= 0 || !keepUnshown)
         tone.Assign(kToneOff);
 }
@@ -116,7 +125,7 @@ void StoreFrequencies(ChannelRecord& record, int number, const ChannelEditFields
 // Everything both operations take from the fields.
 void StoreFields(ChannelRecord& record, int number, const ChannelEditFields& fields,
                  bool keepUnshownTones, const ChannelStoreContext& context) {
-    const AppState& app = context.app;
+    const std::string offText = ToneOffText(context.app.texts);
     record.Valid = 1;
     StoreFrequencies(record, number, fields, context);
     StorePositions(record, fields, kListPositions);
@@ -129,9 +138,9 @@ void StoreFields(ChannelRecord& record, int number, const ChannelEditFields& fie
 
     record.Bandwidth = static_cast<std::int16_t>(fields.bandwidth);
     StoreTone(record.RxTone, fields.rxKind, fields.rxCtcssText, fields.rxDcsText, keepUnshownTones,
-              app);
+              offText);
     StoreTone(record.TxTone, fields.txKind, fields.txCtcssText, fields.txDcsText, keepUnshownTones,
-              app);
+              offText);
     record.ExtraDisplay =
         static_cast<std::int16_t>(ExtraDisplayValueOf(Position(fields.extraDisplay)));
     record.SignallingType = static_cast<std::int16_t>(SignallingTypeOf(fields.signallingText));

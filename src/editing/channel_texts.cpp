@@ -43,6 +43,12 @@ std::string PowerText(const ChannelRecord& channel, const AppState& app) {
     return powers[ChoiceOr(channel.Power, 3, 0)];
 }
 
+// A warned text whose warning is shown.
+std::string Shown(const Warned<std::string>& text, const AppState& app, MessageSink& messages) {
+    ShowWarning(messages, FrequencyWarningText(text.warning, app.texts));
+    return text.value;
+}
+
 } // namespace
 
 std::optional<std::string> SignallingCodeText(const ChannelRecord& channel,
@@ -68,15 +74,16 @@ ChannelRowTexts ChannelCellTexts(const ChannelRecord& channel,
                                  const std::vector<std::string>& steps, const AppState& app,
                                  MessageSink& messages) {
     ChannelRowTexts texts;
-    texts[1] = DigitsToFrequency(channel.RxFrequency.Stripped(), app, messages);
-    texts[2] = ShownTransmitFrequency(channel, texts[1], 0, messages);
+    texts[1] = Shown(DigitsToFrequency(channel.RxFrequency.Stripped(), app.limits), app, messages);
+    texts[2] = Shown(ShownTransmitFrequency(channel, texts[1], 0), app, messages);
     texts[3] = ChannelName(channel);
     texts[4] = StepText(channel, steps);
     texts[5] = BandwidthText(channel);
     texts[6] = GroupText(channel, app);
     texts[7] = PowerText(channel, app);
-    texts[8] = ToneCodeToText(channel.RxTone.Raw(), app);
-    texts[9] = ToneCodeToText(channel.TxTone.Raw(), app);
+    const std::string offText = ToneOffText(app.texts);
+    texts[8] = ToneCodeToText(channel.RxTone.Raw(), offText);
+    texts[9] = ToneCodeToText(channel.TxTone.Raw(), offText);
     texts[10] = SignallingCodeText(channel, {"DTMF M", "2tone ", "5tone "})
                     .value_or(app.texts.GetLanguageText(1206));
     return texts;

@@ -1,7 +1,5 @@
 #include "editing/transmit_frequency.h"
 
-#include "codeplug/frequency.h"
-
 namespace krv {
 
 bool IsOffsetDirection(int direction) {
@@ -28,17 +26,18 @@ ChannelOffset OffsetBetween(Frequency rx, Frequency tx) {
                    : ChannelOffset{kTransmitAbove, tx - rx};
 }
 
-std::string ShownTransmitFrequency(const ChannelRecord& channel, std::string_view rxText,
-                                   int integerDigits, MessageSink& messages) {
+Warned<std::string> ShownTransmitFrequency(const ChannelRecord& channel, std::string_view rxText,
+                                           int integerDigits) {
     const int direction = channel.OffsetDirection;
     if (!IsOffsetDirection(direction))
         return {};
     const std::string offsetDigits = channel.OffsetFrequency.Stripped();
     const auto rx = Frequency::FromText(rxText);
     if (direction == kSimplex || !rx || offsetDigits.empty() || offsetDigits == kNoFrequencyDigits)
-        return std::string(rxText);
-    const auto offset = Frequency::FromText(DigitsToOffset(offsetDigits, messages));
-    return TransmitFrequency(*rx, direction, offset.value_or(Frequency()))->Text(integerDigits);
+        return {std::string(rxText)};
+    const Warned<std::string> offsetText = DigitsToOffset(offsetDigits);
+    const auto offset = Frequency::FromText(offsetText.value).value_or(Frequency());
+    return {TransmitFrequency(*rx, direction, offset)->Text(integerDigits), offsetText.warning};
 }
 
 } // namespace krv

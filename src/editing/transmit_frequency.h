@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/message_sink.h"
 #include "codeplug/channel_record.h"
+#include "codeplug/frequency.h"
 #include "editing/frequency_value.h"
 
 #include <optional>
@@ -30,9 +30,9 @@ ChannelOffset OffsetBetween(Frequency rx, Frequency tx);
 // DigitsToFrequency shows it): the receive frequency moved by the channel's offset, written
 // with at least `integerDigits` digits before the point. A simplex channel, one whose record
 // holds no offset and one whose receive text is not a frequency repeat the receive text; a
-// direction no channel can hold shows nothing. An offset that is not a number shows
-// "Not IsNumeric" and counts as 0.
-std::string ShownTransmitFrequency(const ChannelRecord& channel, std::string_view rxText,
-                                   int integerDigits, MessageSink& messages);
+// direction no channel can hold shows nothing. An offset that is not a number warns NotNumeric
+// and counts as 0.
+Warned<std::string> ShownTransmitFrequency(const ChannelRecord& channel, std::string_view rxText,
+                                           int integerDigits);
 
 } // namespace krv

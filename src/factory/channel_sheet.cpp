@@ -1,10 +1,11 @@
 #include "factory/channel_sheet.h"
 
-#include "codeplug/channel_record.h"
 #include "codeplug/frequency.h"
 #include "codeplug/tones.h"
 #include "editing/channel_texts.h"
 #include "editing/transmit_frequency.h"
+
+#include <algorithm>
 
 namespace krv {
 
@@ -18,14 +19,18 @@ constexpr std::array<const char*, ChannelSheet::kColumns> kHeaders{
 
 ChannelSheet::Row ChannelSheetRow(const ChannelRecord& record, const AppState& app,
                                   MessageSink& messages) {
-    const std::string rx = DigitsToFrequency(record.RxFrequency.Raw(), app, messages);
+    const auto rx = DigitsToFrequency(record.RxFrequency.Raw(), app.limits);
+    ShowWarning(messages, FrequencyWarningText(rx.warning, app.texts));
+    const auto tx = ShownTransmitFrequency(record, rx.value, 1);
+    ShowWarning(messages, FrequencyWarningText(tx.warning, app.texts));
+    const std::string offText = ToneOffText(app.texts);
     const std::array<std::string, ChannelSheet::kColumns> values{
         std::to_string(record.Number - 1),
         std::to_string(record.Number - 1),
-        rx,
-        ShownTransmitFrequency(record, rx, 1, messages),
-        ToneCodeToText(record.RxTone.Raw(), app),
-        ToneCodeToText(record.TxTone.Raw(), app),
+        rx.value,
+        tx.value,
+        ToneCodeToText(record.RxTone.Raw(), offText),
+        ToneCodeToText(record.TxTone.Raw(), offText),
         record.Power == 0   ? "高"
         : record.Power == 1 ? "中"
                             : "低",
@@ -40,15 +45,17 @@ ChannelSheet::Row ChannelSheetRow(const ChannelRecord& record, const AppState& a
     return row;
 }
 
-void ChannelSheet::AddChannelRow(const ChannelRecord& record) {
-    if ((rows_.size() + 1) * kColumns > kMaxCells)
-        return;
-    rows_.push_back(ChannelSheetRow(record, app_, messages_));
-}
-
-void ChannelSheet::Clear() {
-    rows_.clear();
-    ChangeMarks::Clear();
+ChannelSheet BuildChannelSheet(const ChannelTable& table, const AppState& app,
+                               MessageSink& messages) {
+    ChannelSheet sheet;
+    const int used = std::clamp<int>(table.ChannelCount, 0, ChannelTable::kSize);
+    for (int i = 0; i < used; ++i) {
+        const ChannelRecord& record = table.entries[i];
+        const bool regular = record.Number >= 1 && record.Number <= ChannelTable::kRegularChannels;
+        if (regular && (sheet.rows.size() + 1) * ChannelSheet::kColumns <= ChannelSheet::kMaxCells)
+            sheet.rows.push_back(ChannelSheetRow(record, app, messages));
+    }
+    return sheet;
 }
 
 } // namespace krv

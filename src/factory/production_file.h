@@ -7,7 +7,6 @@
 
 #include <array>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,24 +15,26 @@ namespace krv {
 // The production station's file (".EPM"), one item per line, CR LF: "R,9"; the 9R sheet cells
 // row by row, each in double quotes; the 1,024 change marks; the 16,384 image bytes; numbers in
 // decimal.
-std::string ProductionFileText(const ChannelSheet& sheet, const CodeplugImage& image);
+std::string ProductionFileText(const ChannelSheet& sheet, const ChangeMarks& marks,
+                               const CodeplugImage& image);
 
 // Writes the file in one step; false when it cannot be written (an old file then stays).
 bool ExportProductionFile(const std::filesystem::path& path, const ChannelSheet& sheet,
-                          const CodeplugImage& image);
+                          const ChangeMarks& marks, const CodeplugImage& image);
 
-// The export dialog's twelve section boxes, in order; box k ticked selects the encoder that
-// reports marks for it (boxes 1, 2, 3 and 5 have none).
+// The export dialog's twelve section boxes, in order; box k ticked selects the encoder whose
+// written blocks are marked (boxes 1, 2, 3 and 5 have none; box 0 also lists the channels).
 inline constexpr std::size_t kProductionBoxCount = 12;
 using ProductionSections = std::array<bool, kProductionBoxCount>;
-std::set<CodecSection> SelectedSections(const ProductionSections& boxes);
+CodecSections SelectedSections(const ProductionSections& boxes);
 
 inline constexpr std::string_view kProductionFileError = "错误！文件无法操作！";
 
-// The whole export: a fresh image encoded from the records while the selected sections are
-// recorded (an encoder that fails shows its message and the export goes on with the image as
-// far as it got), then the file. A file that cannot be written shows kProductionFileError.
-// The records are not changed; codeplug.image holds the encoded image afterwards.
+// The whole export: a fresh image encoded from the records, the blocks the selected sections
+// wrote marked, the channel sheet when the channel box is ticked, then the file. An encoder that
+// fails shows its message ("<encoder>Error") and nothing is written, so the station never gets
+// a half-encoded image; a file that cannot be written shows kProductionFileError. Either way the
+// result is false. codeplug.image holds the encoded image afterwards.
 bool RunProductionExport(Codeplug& codeplug, const AppState& app, MessageSink& messages,
                          const ProductionSections& boxes, const std::filesystem::path& path);
 

@@ -7,13 +7,13 @@
 
 namespace krv {
 
-void TakeOverRadioData(const DataContext& context, const CodecEnv& env, std::int16_t bandCode,
+void TakeOverRadioData(const DataContext& context, std::int16_t bandCode,
                        const std::string& bandText) {
     SetBand(context.app, bandCode);
     context.app.bandText = bandText;
     if (const auto limits = BandLimitsFromText(bandText))
         context.app.limits = *limits;
-    GetCommData(context.codeplug, env);
+    GetCommData(context.codeplug.image, context.codeplug);
     context.document.filePath = "new.dat";
     context.document.untitled = true;
     TakeSavedCopy(context);

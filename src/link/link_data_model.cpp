@@ -7,27 +7,29 @@
 
 namespace krv {
 
-LinkDataModel::LinkDataModel(const DataContext& context)
-    : context(context) {}
-
-CodecEnv LinkDataModel::Env() const {
-    return CodecEnv{context.app, context.messages};
-}
+LinkDataModel::LinkDataModel(const DataContext& context, ReadImage readImage)
+    : context(context)
+    , readImage(readImage) {}
 
 void LinkDataModel::InitCommData() {
     krv::InitCommData(context.codeplug.image);
 }
 
 bool LinkDataModel::SetCommData() {
-    return krv::SetCommData(context.codeplug, Env());
+    const EncodeOutcome outcome = krv::SetCommData(context.codeplug);
+    if (!outcome.Succeeded())
+        context.messages.ShowMessage(EncodeFailureText(*outcome.failure));
+    return outcome.Succeeded();
 }
 
 void LinkDataModel::TakeOverRead(const RadioIdentity& radio) {
-    TakeOverRadioData(context, Env(), radio.BandCode, radio.BandText);
+    TakeOverRadioData(context, radio.BandCode, radio.BandText);
+    if (readImage == ReadImage::Corrected)
+        CorrectReadImage(context.codeplug.image);
 }
 
 void LinkDataModel::DecodeEmbeddedMessage() {
-    GetCommDataByEmbeddedMessage(context.codeplug, Env());
+    GetCommDataByEmbeddedMessage(context.codeplug.image, context.codeplug);
 }
 
 std::string LinkDataModel::BandDescription(int bandCode) const {

@@ -29,20 +29,6 @@ constexpr int CodeArea(int number) {
     return 0x0600 + 5 * (number - 1);
 }
 
-// Records the automatic test's view of an encode.
-class FakeRecorder : public AutoTestRecorder {
-public:
-    bool channelsSelected = true;
-    std::vector<std::pair<int, int>> ranges;
-    std::vector<int> rows;
-
-    bool SectionSelected(CodecSection section) const override {
-        return channelsSelected && section == CodecSection::Frequency;
-    }
-    void MarkWrittenRange(int start, int length) override { ranges.emplace_back(start, length); }
-    void AddChannelRow(const ChannelRecord& record) override { rows.push_back(record.Number); }
-};
-
 // A codeplug with a freshly initialised image and an empty channel table.
 class ChannelCodecTest : public ::testing::Test {
 protected:
@@ -58,8 +44,8 @@ protected:
         model->channels.ChannelCount = static_cast<std::int16_t>(records.size());
         std::copy(records.begin(), records.end(), model->channels.entries.begin());
     }
-    void Encode() { SetCommDataByFrequency(*model, env); }
-    void Decode() { GetCommDataByFrequency(*model, env); }
+    void Encode() { SetCommDataByFrequency(*model); }
+    void Decode() { GetCommDataByFrequency(model->image, *model); }
     Bytes ImageBytes(int start, int length) const {
         return Bytes(model->image.bytes.begin() + start,
                      model->image.bytes.begin() + start + length);
@@ -72,9 +58,7 @@ protected:
     }
     const ChannelRecord& Decoded(int index) const { return model->channels.entries[index]; }
 
-    test::ConversionFixture fixture;
     std::unique_ptr<Codeplug> model = std::make_unique<Codeplug>();
-    CodecEnv env{fixture.app, fixture.messages};
 };
 
 TEST_F(ChannelCodecTest, FrequenciesAreStoredAsBcdAndGetTheirNinthDigitBack) {
@@ -323,14 +307,22 @@ TEST_F(ChannelCodecTest, NamesArePaddedWithBlanksAndAnEmptyNameWithNuls) {
     EXPECT_EQ(Decoded(0).Name.Raw(), "AB     ");
 }
 
-TEST_F(ChannelCodecTest, OversizeCodeDigitsAreZeroedInTheImage) {
-    SetTable({Channel(1)});
+// An oversize code digit reads as "0"; a read's correction then zeroes it in the image too, but
+// only for channels the image holds.
+TEST_F(ChannelCodecTest, OversizeCodeDigitsReadAsZeroAndAreZeroedByTheReadCorrection) {
+    SetTable({Channel(1), Channel(40)}); // channel 40's occupancy bit stays set
     Encode();
-    model->image.bytes[CodeArea(1) + 2] = 0x1A;
-    model->image.bytes[CodeArea(1) + 4] = 0x0F;
+    for (const int number : {1, 40}) {
+        model->image.bytes[CodeArea(number) + 2] = 0x1A;
+        model->image.bytes[CodeArea(number) + 4] = 0x0F;
+    }
     Decode();
     EXPECT_EQ(Decoded(0).PttIdCode.Raw(), "0000F");
+    EXPECT_EQ(ImageBytes(CodeArea(1), 5), (Bytes{0, 0, 0x1A, 0, 0x0F}));
+
+    ZeroOversizeCodeDigits(model->image);
     EXPECT_EQ(ImageBytes(CodeArea(1), 5), (Bytes{0, 0, 0, 0, 0x0F}));
+    EXPECT_EQ(ImageBytes(CodeArea(40), 5), (Bytes{0, 0, 0x1A, 0, 0x0F}));
 }
 
 TEST_F(ChannelCodecTest, DecodingAFreshImageLeavesOnlyTheVfo) {
@@ -392,32 +384,29 @@ TEST_F(ChannelCodecTest, ValuesThatCannotBeEncodedThrowAndKeepEarlierChannels) {
     EXPECT_THROW(Encode(), EncodeError);
 }
 
-TEST_F(ChannelCodecTest, TheAutomaticTestSeesEveryRegularRecordAndItsRow) {
-    FakeRecorder recorder;
-    env.autoTest = &recorder;
+// Both bitmaps and every regular record count as written by the channel section, whether or
+// not the radio receives them; PA, PB and the VFO do not.
+TEST_F(ChannelCodecTest, TheBitmapsAndEveryRegularRecordAreMarkedWritten) {
     SetTable({Channel(3), Channel(ChannelTable::kPaChannel), Channel(1), Channel(40),
               Channel(ChannelTable::kVfoChannel)});
     Encode();
-    EXPECT_EQ(recorder.ranges,
-              (std::vector<std::pair<int, int>>{
-                  {0x0100, 64}, {RecordBase(3), 32}, {RecordBase(1), 32}, {RecordBase(40), 32}}));
-    EXPECT_EQ(recorder.rows, (std::vector<int>{3, 1, 40}));
-
-    FakeRecorder unselected;
-    unselected.channelsSelected = false;
-    env.autoTest = &unselected;
-    InitCommData(model->image);
-    Encode();
-    EXPECT_TRUE(unselected.ranges.empty());
-    EXPECT_TRUE(unselected.rows.empty());
+    std::vector<int> marked;
+    for (int block = 0; block < kMarkedBlockCount; ++block) {
+        if (model->image.written.WrittenBy(block, {CodecSection::Frequency}))
+            marked.push_back(block);
+    }
+    EXPECT_EQ(marked, (std::vector<int>{16, 17, 18, 19, 512, 513, 516, 517, 590, 591}));
+    EXPECT_EQ(model->image.written.MarksOf({CodecSection::Scan, CodecSection::Option}),
+              ChangeMarks{});
 }
 
-TEST_F(ChannelCodecTest, AnInvalidToneStopsTheBulkEncodeWithItsMessage) {
+TEST_F(ChannelCodecTest, AnInvalidToneStopsTheBulkEncodeNamingTheChannelEncoder) {
     ChannelRecord bad = Channel(1);
     bad.RxTone.Assign("XYZ1");
     SetTable({bad});
-    EXPECT_FALSE(SetCommData(*model, env));
-    EXPECT_EQ(fixture.messages.shown, std::vector<std::string>{"SetCommDataByFrequencyError"});
+    const EncodeOutcome outcome = SetCommData(*model);
+    ASSERT_FALSE(outcome.Succeeded());
+    EXPECT_EQ(EncodeFailureText(*outcome.failure), "SetCommDataByFrequencyError");
 }
 
 // What the radio does not keep, as a freshly decoded table holds it.
@@ -517,7 +506,7 @@ TEST_F(ChannelCodecTest, RandomTablesSurviveEncodingAndDecoding) {
         Encode();
         auto decoded = std::make_unique<Codeplug>();
         decoded->image = model->image;
-        GetCommDataByFrequency(*decoded, env);
+        GetCommDataByFrequency(decoded->image, *decoded);
 
         std::sort(table.begin(), table.end(),
                   [](const auto& a, const auto& b) { return a.Number < b.Number; });

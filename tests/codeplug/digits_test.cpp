@@ -1,8 +1,8 @@
 #include "codeplug/digits.h"
 
-#include "codeplug/codec_env.h"
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace krv {
 namespace {
@@ -15,17 +15,17 @@ TEST(DtmfNotation, ExchangesStarAndHash) {
     EXPECT_EQ(DtmfToDisplay(""), "");
 }
 
-TEST(HexText, BytesAndNumbers) {
-    EXPECT_EQ(ByteToHex(0), "00");
-    EXPECT_EQ(ByteToHex(10), "0A");
-    EXPECT_EQ(ByteToHex(255), "FF");
-    EXPECT_EQ(HexToNumber("0A"), 10u);
-    EXPECT_EQ(HexToNumber("83ED"), 0x83EDu);
-    EXPECT_EQ(HexToNumber("ffff"), 0xFFFFu);
-    EXPECT_EQ(HexToNumber("FFFFFFFF"), 0xFFFFFFFFu);
-    // What an encoder cannot store ends it with an EncodeError.
-    for (const char* bad : {"", "G", " 1", "1 ", "-1", "123456789"})
-        EXPECT_THROW(HexToNumber(bad), EncodeError) << bad;
+TEST(HexDigits, OneDigitEachWay) {
+    const std::string upper = "0123456789ABCDEF";
+    const std::string lower = "0123456789abcdef";
+    for (int value = 0; value < 16; ++value) {
+        EXPECT_EQ(HexDigitChar(static_cast<unsigned>(value)), upper[value]);
+        EXPECT_EQ(HexDigitValue(upper[value]), value);
+        EXPECT_EQ(HexDigitValue(lower[value]), value);
+    }
+    EXPECT_EQ(HexDigitChar(0x1A), 'A'); // only the low four bits count
+    for (const char other : {' ', 'G', 'g', '-', '+', '\0', '\xFF', 'x'})
+        EXPECT_EQ(HexDigitValue(other), -1) << static_cast<int>(other);
 }
 
 TEST(ChannelNumberByte, HoldsTheNumberMinusOne) {

@@ -42,11 +42,11 @@ TEST_F(DtmfCodecTest, RoundTripReproducesEveryStoredField) {
         SetUp();
         const DtmfSettings original = RandomDtmfSettings(random);
         codeplug.settings.dtmf = original;
-        SetCommDataByDTMF(codeplug, env);
+        SetCommDataByDTMF(codeplug);
 
         // The fields the image does not hold keep whatever the record had.
         codeplug.settings.dtmf = DtmfSettings{};
-        GetCommDataByDTMF(codeplug, env);
+        GetCommDataByDTMF(codeplug.image, codeplug);
         EXPECT_EQ(codeplug.settings.dtmf, original) << "round " << round;
     }
 }
@@ -63,7 +63,7 @@ TEST_F(DtmfCodecTest, SettingsBytesSitAtTheirAddresses) {
     s.SideTone = 1;
     s.PostSendDelay = 34;
     s.PauseTime = 35;
-    SetCommDataByDTMF(codeplug, env);
+    SetCommDataByDTMF(codeplug);
     // 742 and 746..748 are not written: they keep the fill.
     EXPECT_EQ(Bytes(736, 16),
               (std::vector<int>{15, 11, 2, 31, 32, 33, 0, 4, 8, 2, 0, 0, 0, 1, 34, 35}));
@@ -84,12 +84,12 @@ TEST_F(DtmfCodecTest, CodesArePackedAtTheirSlots) {
         DtmfCode<24>& code = codeplug.settings.dtmf.*c.code;
         code.Digits.Assign("1234E");
         code.Length = 5;
-        SetCommDataByDTMF(codeplug, env);
+        SetCommDataByDTMF(codeplug);
         EXPECT_EQ(Bytes(c.digitsAt, 4), (std::vector<int>{0x12, 0x34, 0xE0, 0x00})) << c.name;
         EXPECT_EQ(codeplug.image.At(c.lengthAt), 5) << c.name;
 
         code = {};
-        GetCommDataByDTMF(codeplug, env);
+        GetCommDataByDTMF(codeplug.image, codeplug);
         EXPECT_EQ(code.Digits.Stripped(), "1234E") << c.name;
         EXPECT_EQ(code.Length, 5) << c.name;
     }
@@ -102,7 +102,7 @@ TEST_F(DtmfCodecTest, CodesArePackedAtTheirSlots) {
     s.StunCode.Length = 1;
     s.MemoryCodes[15].Digits.Assign("9");
     s.MemoryCodes[15].Length = 3; // too few digits: filled up with 0
-    SetCommDataByDTMF(codeplug, env);
+    SetCommDataByDTMF(codeplug);
     EXPECT_EQ(Bytes(752, 8), (std::vector<int>{0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 14}));
     EXPECT_EQ(Bytes(760, 8), (std::vector<int>{0xF0, 0, 0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(Bytes(1024 + 16 * 15, 13),
@@ -114,7 +114,7 @@ TEST_F(DtmfCodecTest, DigitsBeyondTheLengthAreNotWritten) {
     DtmfSettings& s = codeplug.settings.dtmf;
     s.BotCode.Digits.Assign("123X5");
     s.BotCode.Length = 3;
-    SetCommDataByDTMF(codeplug, env);
+    SetCommDataByDTMF(codeplug);
     EXPECT_EQ(Bytes(832, 3), (std::vector<int>{0x12, 0x30, 0x00}));
 }
 
@@ -124,7 +124,7 @@ TEST_F(DtmfCodecTest, LengthAboveTheFieldIsWrittenAsEmptyCode) {
     s.KillCode.Length = 20;
     s.BotCode.Digits.Assign("1");
     s.BotCode.Length = 25;
-    SetCommDataByDTMF(codeplug, env);
+    SetCommDataByDTMF(codeplug);
     EXPECT_EQ(Bytes(752, 8), std::vector<int>(8, 0));
     EXPECT_EQ(codeplug.image.At(844), 0);
     EXPECT_EQ(s.KillCode.Length, 20); // only what is written is corrected
@@ -149,7 +149,7 @@ TEST_F(DtmfCodecTest, CorrectionsApplyToTheImageOnly) {
     for (const Case& c : cases) {
         SetUp();
         codeplug.settings.dtmf.*c.field = static_cast<std::int16_t>(c.value);
-        SetCommDataByDTMF(codeplug, env);
+        SetCommDataByDTMF(codeplug);
         EXPECT_EQ(codeplug.image.At(c.address), c.written) << c.address << " " << c.value;
         EXPECT_EQ(codeplug.settings.dtmf.*c.field, c.value);
     }
@@ -165,7 +165,7 @@ TEST_F(DtmfCodecTest, OwnIdIsFilledUpWithZerosInRecordAndImage) {
     for (const Case& c : cases) {
         SetUp();
         codeplug.settings.dtmf.OwnId.Assign(c.ownId);
-        SetCommDataByDTMF(codeplug, env);
+        SetCommDataByDTMF(codeplug);
         EXPECT_EQ(codeplug.settings.dtmf.OwnId.Stripped(), c.stored) << c.ownId;
         EXPECT_EQ(Bytes(743, 3),
                   (std::vector<int>{c.stored[0] - '0', c.stored[1] - '0', c.stored[2] - '0'}))
@@ -191,14 +191,14 @@ TEST_F(DtmfCodecTest, UnencodableValuesThrow) {
         SetUp();
         codeplug.settings.dtmf = DtmfSettings{};
         spoil(codeplug.settings.dtmf);
-        EXPECT_THROW(SetCommDataByDTMF(codeplug, env), EncodeError) << "case " << i++;
+        EXPECT_THROW(SetCommDataByDTMF(codeplug), EncodeError) << "case " << i++;
     }
 }
 
 TEST_F(DtmfCodecTest, DecodingAFreshImageGivesEmptyCodesAndSafeValues) {
     test::RandomValues random(1);
     codeplug.settings.dtmf = RandomDtmfSettings(random);
-    GetCommDataByDTMF(codeplug, env);
+    GetCommDataByDTMF(codeplug.image, codeplug);
     const DtmfSettings& s = codeplug.settings.dtmf;
     for (const auto& code : s.MemoryCodes) {
         EXPECT_EQ(code.Length, 0);
@@ -218,7 +218,7 @@ TEST_F(DtmfCodecTest, OutOfRangeBytesDecodeToDefaults) {
     codeplug.image.Put(759, 15); // kill length above 14
     codeplug.image.Put(767, 14); // stun length at the maximum
     PutBytes(760, {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE});
-    GetCommDataByDTMF(codeplug, env);
+    GetCommDataByDTMF(codeplug.image, codeplug);
     const DtmfSettings& s = codeplug.settings.dtmf;
     EXPECT_EQ(s.SeparatorDigit, 14);
     EXPECT_EQ(s.GroupDigit, kNoGroupDigit);
@@ -231,20 +231,13 @@ TEST_F(DtmfCodecTest, OutOfRangeBytesDecodeToDefaults) {
     EXPECT_EQ(s.StunCode.Digits.Stripped(), "123456789ABCDE");
 }
 
-TEST_F(DtmfCodecTest, ReportsItsThreeRangesWhenSelected) {
-    RecordMarksFor(CodecSection::Dtmf);
-    SetCommDataByDTMF(codeplug, env);
+TEST_F(DtmfCodecTest, MarksItsThreeRangesWritten) {
+    SetCommDataByDTMF(codeplug);
     std::vector<int> expected{46, 47, 52, 53};
     for (int b = 64; b < 80; ++b)
         expected.push_back(b);
-    EXPECT_EQ(MarkedBlocks(), expected);
-
-    SetUp();
-    marks.Clear();
-    marks.Select(CodecSection::Dtmf, false);
-    marks.Select(CodecSection::TwoTone);
-    SetCommDataByDTMF(codeplug, env);
-    EXPECT_TRUE(MarkedBlocks().empty());
+    EXPECT_EQ(MarkedBlocks({CodecSection::Dtmf}), expected);
+    EXPECT_TRUE(MarkedBlocks({CodecSection::TwoTone, CodecSection::DtmfContactBook}).empty());
 }
 
 TEST(DtmfSettingsRecord, DefaultsAndFileLayout) {

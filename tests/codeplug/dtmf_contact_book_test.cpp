@@ -80,11 +80,11 @@ TEST_F(ContactBookCodecTest, RoundTripKeepsTheSortedBook) {
     }
     ContactBook sorted = book;
     SortContactBook(sorted);
-    SetCommDataByDTMFCommuBook(codeplug, env);
+    SetCommDataByDTMFCommuBook(codeplug);
     EXPECT_EQ(book, sorted); // writing leaves the program's book sorted too
 
     ResetContactBook(book);
-    GetCommDataByDTMFCommuBook(codeplug, env);
+    GetCommDataByDTMFCommuBook(codeplug.image, codeplug);
     for (std::size_t k = 0; k < book.size(); ++k) {
         EXPECT_EQ(book[k].Code.Stripped(), sorted[k].Code.Stripped()) << k;
         EXPECT_EQ(book[k].Name.Stripped(), sorted[k].Name.Stripped()) << k;
@@ -100,7 +100,7 @@ TEST_F(ContactBookCodecTest, EntryBytes) {
     book[1].Code.Assign("1.5"); // not a code the radio can dial
     book[1].Name.Assign("Seven77");
     codeplug.image.Put(7168 + 7, 0xAA); // the eighth name byte is not written
-    SetCommDataByDTMFCommuBook(codeplug, env);
+    SetCommDataByDTMFCommuBook(codeplug);
 
     // Sorted: "12" first, then "1.5" (its "." is no hexadecimal digit), then the empty entries.
     EXPECT_EQ(Bytes(6528, 10), (std::vector<int>{'1', '2', 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -115,7 +115,7 @@ TEST_F(ContactBookCodecTest, DecodingStopsAtNonDigitsAndAtFF) {
     PutBytes(7168, {'A', 'n', 'n', 0xFF, 'x', 'y', 'z', 0});
     PutBytes(7176, {'L', 'o', 'n', 'g', 'N', 'a', 'm', 'e'}); // eight characters: cut to seven
     codeplug.contactBook[0].Index = 42;
-    GetCommDataByDTMFCommuBook(codeplug, env);
+    GetCommDataByDTMFCommuBook(codeplug.image, codeplug);
     EXPECT_EQ(codeplug.contactBook[0].Code.Stripped(), "12");
     EXPECT_EQ(codeplug.contactBook[1].Code.Stripped(), "98765");
     EXPECT_EQ(codeplug.contactBook[0].Name.Stripped(), "Ann");
@@ -126,20 +126,19 @@ TEST_F(ContactBookCodecTest, DecodingStopsAtNonDigitsAndAtFF) {
 TEST_F(ContactBookCodecTest, FreshImageDecodesToAnEmptyBook) {
     codeplug.contactBook[5].Code.Assign("555");
     codeplug.contactBook[5].Name.Assign("Five");
-    GetCommDataByDTMFCommuBook(codeplug, env);
+    GetCommDataByDTMFCommuBook(codeplug.image, codeplug);
     for (const auto& entry : codeplug.contactBook) {
         EXPECT_EQ(entry.Code.Stripped(), "");
         EXPECT_EQ(entry.Name.Stripped(), "");
     }
 }
 
-TEST_F(ContactBookCodecTest, ReportsEveryEntryWhenSelected) {
-    RecordMarksFor(CodecSection::DtmfContactBook);
-    SetCommDataByDTMFCommuBook(codeplug, env);
+TEST_F(ContactBookCodecTest, MarksEveryEntry) {
+    SetCommDataByDTMFCommuBook(codeplug);
     std::vector<int> expected;
     for (int b = 6528 / 16; b <= (7168 + 1024 - 1) / 16; ++b)
         expected.push_back(b);
-    EXPECT_EQ(MarkedBlocks(), expected);
+    EXPECT_EQ(MarkedBlocks({CodecSection::DtmfContactBook}), expected);
 }
 
 TEST(ContactBookRecord, DefaultsAndFileLayout) {

@@ -35,17 +35,29 @@ TEST_F(Frequency, DigitsToDisplay) {
          {Case{"046256250", "462.56250", "462.56250"}, Case{"000500000", "005.00000", "5.00000"},
           Case{"044600625", "446.00625", "446.00625"}, Case{"000000000", "000.00000", "0.00000"},
           Case{"FFFFFFFFF", "", "0.00000"}, Case{"", "", "0.00000"}}) {
-        EXPECT_EQ(DigitsToFrequency(c.digits, app, messages), c.frequency) << c.digits;
-        EXPECT_EQ(DigitsToOffset(c.digits, messages), c.offset) << c.digits;
+        const auto frequency = DigitsToFrequency(c.digits, app.limits);
+        const auto offset = DigitsToOffset(c.digits);
+        EXPECT_EQ(frequency.value, c.frequency) << c.digits;
+        EXPECT_EQ(offset.value, c.offset) << c.digits;
+        EXPECT_EQ(frequency.warning, FrequencyWarning::None) << c.digits;
+        EXPECT_EQ(offset.warning, FrequencyWarning::None) << c.digits;
     }
-    EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(Frequency, NonNumericDigitsAreReportedAndReplaced) {
+TEST_F(Frequency, NonNumericDigitsAreWarnedOfAndReplaced) {
     app.limits.rxLow = 136.5;
-    EXPECT_EQ(DigitsToFrequency("04625A250", app, messages), "136.5");
-    EXPECT_EQ(DigitsToOffset("0005 0000", messages), "0.00000");
-    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Not IsNumeric", "Not IsNumeric"}));
+    const auto frequency = DigitsToFrequency("04625A250", app.limits);
+    const auto offset = DigitsToOffset("0005 0000");
+    EXPECT_EQ(frequency.value, "136.5");
+    EXPECT_EQ(offset.value, "0.00000");
+    EXPECT_EQ(frequency.warning, FrequencyWarning::NotNumeric);
+    EXPECT_EQ(offset.warning, FrequencyWarning::NotNumeric);
+}
+
+TEST_F(Frequency, WarningsAreWordedForTheUser) {
+    EXPECT_EQ(FrequencyWarningText(FrequencyWarning::NotNumeric, app.texts), "Not IsNumeric");
+    EXPECT_EQ(FrequencyWarningText(FrequencyWarning::OutOfBand, app.texts), kOutOfBand);
+    EXPECT_EQ(FrequencyWarningText(FrequencyWarning::None, app.texts), "");
 }
 
 TEST(BandLimits, FromDescription) {
@@ -96,12 +108,9 @@ TEST_F(Frequency, CheckRxSnapsToTheGridAndClampsToTheLimits) {
              Case{49, 390, "400.00000", true},
              Case{49, 500, "489.99500", true},
          }) {
-        app.BandCode = c.band;
-        messages.shown.clear();
-        EXPECT_EQ(FormatDecimal(CheckRxFrequency(c.mhz, app, messages), 3, 5), c.result)
-            << c.mhz << " in band " << c.band;
-        EXPECT_EQ(messages.shown,
-                  c.warned ? std::vector<std::string>{kOutOfBand} : std::vector<std::string>{})
+        const auto checked = CheckRxFrequency(c.mhz, app.limits, c.band);
+        EXPECT_EQ(FormatDecimal(checked.value, 3, 5), c.result) << c.mhz << " in band " << c.band;
+        EXPECT_EQ(checked.warning, c.warned ? FrequencyWarning::OutOfBand : FrequencyWarning::None)
             << c.mhz;
     }
 }
@@ -109,12 +118,14 @@ TEST_F(Frequency, CheckRxSnapsToTheGridAndClampsToTheLimits) {
 TEST_F(Frequency, TransmitChecksUseTheTransmitLimits) {
     app.limits.txLow = 450;
     app.limits.txHigh = 470;
-    EXPECT_EQ(CheckTxFrequency(440, app, messages), 450);
-    EXPECT_EQ(CheckTxFrequency(480, app, messages), 470);
-    EXPECT_EQ(CheckRxFrequency(440, app, messages), 440);
-    EXPECT_EQ(messages.shown.size(), 2u);
+    const std::int16_t band = app.BandCode;
+    EXPECT_EQ(CheckTxFrequency(440, app.limits, band).value, 450);
+    EXPECT_EQ(CheckTxFrequency(480, app.limits, band).value, 470);
+    EXPECT_EQ(CheckTxFrequency(480, app.limits, band).warning, FrequencyWarning::OutOfBand);
+    EXPECT_EQ(CheckRxFrequency(440, app.limits, band).value, 440);
+    EXPECT_EQ(CheckRxFrequency(440, app.limits, band).warning, FrequencyWarning::None);
     // The grid starts at the transmit low limit.
-    EXPECT_EQ(FormatDecimal(CheckTxFrequency(450.0030, app, messages), 3, 5), "450.00000");
+    EXPECT_EQ(FormatDecimal(CheckTxFrequency(450.0030, app.limits, band).value, 3, 5), "450.00000");
 }
 
 TEST_F(Frequency, TypedTexts) {
@@ -123,19 +134,21 @@ TEST_F(Frequency, TypedTexts) {
         const char* text;
         const char* rx;
         const char* tx;
-        std::size_t warnings;
+        bool rxWarned;
+        bool txWarned;
     };
-    for (const Case& c :
-         {Case{"462.5612", "462.56000", "462.56000", 0},
-          Case{" 462.5 ", "462.50000", "462.50000", 0}, Case{"440", "440.00000", "450.00000", 1},
-          Case{"500", "489.99500", "489.99500", 2}, Case{"abc", "400.00000", "450.00000", 2},
-          Case{"", "400.00000", "450.00000", 2}}) {
-        messages.shown.clear();
-        EXPECT_EQ(RxFrequencyText(c.text, app, messages), c.rx) << c.text;
-        EXPECT_EQ(TxFrequencyText(c.text, app, messages), c.tx) << c.text;
-        EXPECT_EQ(messages.shown.size(), c.warnings) << c.text;
-        for (const std::string& shown : messages.shown)
-            EXPECT_EQ(shown, kOutOfBand);
+    for (const Case& c : {Case{"462.5612", "462.56000", "462.56000", false, false},
+                          Case{" 462.5 ", "462.50000", "462.50000", false, false},
+                          Case{"440", "440.00000", "450.00000", false, true},
+                          Case{"500", "489.99500", "489.99500", true, true},
+                          Case{"abc", "400.00000", "450.00000", true, true},
+                          Case{"", "400.00000", "450.00000", true, true}}) {
+        const auto rx = RxFrequencyText(c.text, app.limits, app.BandCode);
+        const auto tx = TxFrequencyText(c.text, app.limits, app.BandCode);
+        EXPECT_EQ(rx.value, c.rx) << c.text;
+        EXPECT_EQ(tx.value, c.tx) << c.text;
+        EXPECT_EQ(rx.warning == FrequencyWarning::OutOfBand, c.rxWarned) << c.text;
+        EXPECT_EQ(tx.warning == FrequencyWarning::OutOfBand, c.txWarned) << c.text;
     }
 }
 
@@ -158,10 +171,11 @@ TEST_F(Frequency, OffsetFollowsTheCheckedTransmitFrequency) {
              Case{"abc", "462.5625", 0, "000.00000", false},
              Case{"5", "abc", 0, "000.00000", false},
          }) {
-        messages.shown.clear();
-        EXPECT_EQ(TxOffsetText(c.offset, c.rx, c.direction, app, messages), c.result)
+        const auto offset = TxOffsetText(c.offset, c.rx, c.direction, app.limits, app.BandCode);
+        EXPECT_EQ(offset.value, c.result)
             << c.offset << " from " << c.rx << " direction " << c.direction;
-        EXPECT_EQ(messages.shown.size(), c.warned ? 1u : 0u) << c.offset;
+        EXPECT_EQ(offset.warning, c.warned ? FrequencyWarning::OutOfBand : FrequencyWarning::None)
+            << c.offset;
     }
 }
 

@@ -1,8 +1,6 @@
 #include "codeplug/bulk_codec.h"
 #include "codeplug/section_codecs.h"
 
-#include "codeplug/conversion_fixture.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,17 +17,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono;
-
-class SectionRecorder : public AutoTestRecorder {
-public:
-    std::vector<CodecSection> selected;
-    std::vector<std::pair<int, int>> ranges;
-
-    bool SectionSelected(CodecSection section) const override {
-        return std::find(selected.begin(), selected.end(), section) != selected.end();
-    }
-    void MarkWrittenRange(int start, int length) override { ranges.emplace_back(start, length); }
-};
 
 // A codeplug with a freshly initialised image and new-data settings.
 class FunctionSettingsCodecTest : public ::testing::Test {
@@ -50,9 +37,7 @@ protected:
         std::copy(bytes.begin(), bytes.end(), model->image.bytes.begin() + start);
     }
 
-    test::ConversionFixture fixture;
     std::unique_ptr<Codeplug> model = std::make_unique<Codeplug>();
-    CodecEnv env{fixture.app, fixture.messages};
 };
 
 TEST_F(FunctionSettingsCodecTest, OptionBytesSitAtTheirAddresses) {
@@ -88,7 +73,7 @@ TEST_F(FunctionSettingsCodecTest, OptionBytesSitAtTheirAddresses) {
     option().toneCode1.Assign("0107");
     option().toneCode2.Assign("83ed");
     model->settings.dtmf.ToneTimeIndex = 5;
-    SetCommDataByOption(*model, env);
+    SetCommDataByOption(*model);
 
     value = 1;
     for (const auto& [field, address] : plainBytes)
@@ -117,16 +102,16 @@ TEST_F(FunctionSettingsCodecTest, PowerOnTextsEndInNuls) {
         InitCommData(model->image);
         option().PowerOnMessage.Assign(c.message);
         option().PowerOnPassword.Assign(c.password);
-        SetCommDataByOption(*model, env);
+        SetCommDataByOption(*model);
         EXPECT_EQ(ImageBytes(992, 7), c.messageBytes);
         EXPECT_EQ(ImageBytes(528, 6), c.passwordBytes);
-        GetCommDataByOption(*model, env);
+        GetCommDataByOption(model->image, *model);
         EXPECT_EQ(option().PowerOnMessage.Stripped(), FixedText<7>(c.message).Stripped());
         EXPECT_EQ(option().PowerOnPassword.Stripped(), FixedText<6>(c.password).Stripped());
     }
     PutImage(992, {'A', 'B', 0xFF, 'C', 0, 0, 0});
     PutImage(528, {'9', 0, '8', 0, 0, 0});
-    GetCommDataByOption(*model, env);
+    GetCommDataByOption(model->image, *model);
     EXPECT_EQ(option().PowerOnMessage.Raw(), "AB     ");
     EXPECT_EQ(option().PowerOnPassword.Raw(), "9     ");
 }
@@ -148,19 +133,22 @@ TEST_F(FunctionSettingsCodecTest, OptionValuesThatDoNotFitAByteThrow) {
         SCOPED_TRACE(c.what);
         ResetOptionSettings(option());
         c.spoil(option());
-        EXPECT_THROW(SetCommDataByOption(*model, env), EncodeError);
+        EXPECT_THROW(SetCommDataByOption(*model), EncodeError);
     }
     ResetOptionSettings(option());
     model->settings.dtmf.ToneTimeIndex = 300;
-    EXPECT_THROW(SetCommDataByOption(*model, env), EncodeError);
+    EXPECT_THROW(SetCommDataByOption(*model), EncodeError);
 }
 
 TEST_F(FunctionSettingsCodecTest, OptionDecodingCorrectsWhatTheEditorCannotShow) {
     PutImage(550, {2, 0, 0, 0x77});
     PutImage(560, {0xFF, 0, 3, 0xF4});
     PutImage(574, {0xFE});
-    GetCommDataByOption(*model, env);
+    GetCommDataByOption(model->image, *model);
     EXPECT_EQ(option().Option1796, 0);
+    EXPECT_EQ(model->image.bytes[553],
+              0x77); // the decoder leaves it; a read's correction clears it
+    ClearUnusedOptionByte(model->image);
     EXPECT_EQ(model->image.bytes[553], 0);
     EXPECT_EQ(option().TailElimination, 3);
     EXPECT_EQ(model->settings.dtmf.ToneTimeIndex, 3);
@@ -172,7 +160,7 @@ TEST_F(FunctionSettingsCodecTest, OptionDecodingCorrectsWhatTheEditorCannotShow)
 
     PutImage(550, {1});
     PutImage(563, {0x0B});
-    GetCommDataByOption(*model, env);
+    GetCommDataByOption(model->image, *model);
     EXPECT_EQ(option().Option1796, 1);
     EXPECT_EQ((std::tuple{option().Option1730, option().Option1731, option().Option1732}),
               (std::tuple{1, 1, 1}));
@@ -217,9 +205,9 @@ TEST_F(FunctionSettingsCodecTest, RandomOptionsSurviveEncodingAndDecoding) {
         InitCommData(model->image);
         option() = o;
         model->settings.dtmf.ToneTimeIndex = toneTime;
-        SetCommDataByOption(*model, env);
+        SetCommDataByOption(*model);
         model->settings = SettingsRecord{};
-        GetCommDataByOption(*model, env);
+        GetCommDataByOption(model->image, *model);
         ASSERT_EQ(option(), o);
         ASSERT_EQ(model->settings.dtmf.ToneTimeIndex, toneTime);
     }
@@ -229,8 +217,8 @@ TEST_F(FunctionSettingsCodecTest, ScanAndAlertBytesWithTheirChannelNumbers) {
     scan() = ScanSettings{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 31, 200, 255};
     alert() = AlertSettings{1, 2, 3, 4, 5, 6, 7, 0, 9, 10, 11, 12};
     model->image.bytes[935] = 0x5A;
-    SetCommDataByScan(*model, env);
-    SetCommDataByAlert(*model, env);
+    SetCommDataByScan(*model);
+    SetCommDataByAlert(*model);
     EXPECT_EQ(ImageBytes(944, 14), (Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0xFF, 30, 199, 254}));
     EXPECT_EQ(ImageBytes(928, 13), (Bytes{1, 2, 3, 4, 5, 6, 7, 0x5A, 0xFF, 9, 10, 11, 12}));
 
@@ -238,21 +226,21 @@ TEST_F(FunctionSettingsCodecTest, ScanAndAlertBytesWithTheirChannelNumbers) {
     const AlertSettings alertWritten = alert();
     scan() = ScanSettings{};
     alert() = AlertSettings{};
-    GetCommDataByScan(*model, env);
-    GetCommDataByAlert(*model, env);
+    GetCommDataByScan(model->image, *model);
+    GetCommDataByAlert(model->image, *model);
     EXPECT_EQ(scan(), scanWritten);
     EXPECT_EQ(alert(), alertWritten);
 
     model->image.bytes[936] = 30;
-    GetCommDataByAlert(*model, env);
+    GetCommDataByAlert(model->image, *model);
     EXPECT_EQ(alert().EmergencyChannel, 31);
 }
 
 TEST_F(FunctionSettingsCodecTest, DecodingAFreshImageGivesZerosAndChannelOne) {
     model->settings.scan.ScanMode = 9;
-    GetCommDataByScan(*model, env);
-    GetCommDataByAlert(*model, env);
-    GetCommDataByOption(*model, env);
+    GetCommDataByScan(model->image, *model);
+    GetCommDataByAlert(model->image, *model);
+    GetCommDataByOption(model->image, *model);
     // A zero channel byte is channel 1; only 0xFF means none.
     EXPECT_EQ(scan(), (ScanSettings{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}));
     EXPECT_EQ(alert(), (AlertSettings{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}));
@@ -264,20 +252,21 @@ TEST_F(FunctionSettingsCodecTest, DecodingAFreshImageGivesZerosAndChannelOne) {
     EXPECT_EQ(option(), zeros);
 }
 
-TEST_F(FunctionSettingsCodecTest, EncodersReportTheirRangesToTheAutomaticTest) {
-    SectionRecorder recorder;
-    env.autoTest = &recorder;
-    SetCommDataByScan(*model, env);
-    SetCommDataByAlert(*model, env);
-    SetCommDataByOption(*model, env);
-    EXPECT_TRUE(recorder.ranges.empty());
-
-    recorder.selected = {CodecSection::Scan, CodecSection::Alert, CodecSection::Option};
-    SetCommDataByScan(*model, env);
-    SetCommDataByAlert(*model, env);
-    SetCommDataByOption(*model, env);
-    EXPECT_EQ(recorder.ranges,
-              (std::vector<std::pair<int, int>>{{944, 16}, {928, 16}, {528, 48}, {992, 16}}));
+TEST_F(FunctionSettingsCodecTest, EncodersMarkTheBlocksOfTheirSections) {
+    SetCommDataByScan(*model);
+    SetCommDataByAlert(*model);
+    SetCommDataByOption(*model);
+    const auto marked = [&](CodecSection section) {
+        std::vector<int> blocks;
+        for (int block = 0; block < kMarkedBlockCount; ++block) {
+            if (model->image.written.WrittenBy(block, {section}))
+                blocks.push_back(block);
+        }
+        return blocks;
+    };
+    EXPECT_EQ(marked(CodecSection::Scan), std::vector<int>{59});
+    EXPECT_EQ(marked(CodecSection::Alert), std::vector<int>{58});
+    EXPECT_EQ(marked(CodecSection::Option), (std::vector<int>{33, 34, 35, 62}));
 }
 
 TEST_F(FunctionSettingsCodecTest, EmbeddedTextsRunToTheirFirstNul) {
@@ -297,7 +286,7 @@ TEST_F(FunctionSettingsCodecTest, EmbeddedTextsRunToTheirFirstNul) {
     put(128, "2024-03-18");
     put(144, "Handler  ");
     put(160, std::string(95, 'r') + "R");
-    GetCommDataByEmbeddedMessage(*model, env);
+    GetCommDataByEmbeddedMessage(model->image, *model);
 
     const EmbeddedMessage& m = model->embedded;
     EXPECT_EQ(m.RadioBandCode, 49);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/app_state.h"
-#include "app/message_sink.h"
 #include "codeplug/bulk_codec.h"
 #include "codeplug/change_marks.h"
 #include "codeplug/codeplug.h"
@@ -18,23 +16,10 @@
 
 namespace krv::test {
 
-// The signalling codecs show no messages; anything shown is kept for inspection.
-class KeptMessages : public MessageSink {
-public:
-    void ShowMessage(const std::string& text) override { shown.push_back(text); }
-    std::vector<std::string> shown;
-};
-
-// A codeplug on a freshly initialised image, with an environment whose automatic-test marks
-// can be switched on per section.
+// A codeplug on a freshly initialised image.
 class SignallingCodecTest : public ::testing::Test {
 protected:
     void SetUp() override { InitCommData(codeplug.image); }
-
-    void RecordMarksFor(CodecSection section) {
-        marks.Select(section);
-        env.autoTest = &marks;
-    }
 
     std::vector<int> Bytes(int start, int length) const {
         std::vector<int> bytes;
@@ -47,20 +32,16 @@ protected:
             codeplug.image.Put(start + static_cast<int>(i), static_cast<std::uint8_t>(bytes[i]));
     }
 
-    // The blocks the encoders marked, by number.
-    std::vector<int> MarkedBlocks() const {
+    // The blocks the encoders of `sections` marked written, by number.
+    std::vector<int> MarkedBlocks(CodecSections sections) const {
         std::vector<int> blocks;
-        for (int b = 0; b < static_cast<int>(CodeplugImage::kBlockCount); ++b) {
-            if (marks.IsMarked(b))
+        for (int b = 0; b < kMarkedBlockCount; ++b) {
+            if (codeplug.image.written.WrittenBy(b, sections))
                 blocks.push_back(b);
         }
         return blocks;
     }
 
-    AppState app;
-    KeptMessages messages;
-    ChangeMarks marks;
-    CodecEnv env{app, messages, nullptr};
     Codeplug codeplug;
 };
 

@@ -50,11 +50,11 @@ TEST_F(FiveToneCodecTest, RoundTripReproducesEveryStoredField) {
         const std::uint8_t extra = random.Byte();
         codeplug.settings.fiveTone = original;
         codeplug.FiveToneExtra = extra;
-        SetCommDataBy5Tone(codeplug, env);
+        SetCommDataBy5Tone(codeplug);
 
         codeplug.settings.fiveTone = FiveToneSettings{};
         codeplug.FiveToneExtra = 0;
-        GetCommDataBy5Tone(codeplug, env);
+        GetCommDataBy5Tone(codeplug.image, codeplug);
         EXPECT_EQ(codeplug.settings.fiveTone, original) << "round " << round;
         EXPECT_EQ(codeplug.FiveToneExtra, extra);
     }
@@ -78,7 +78,7 @@ TEST_F(FiveToneCodecTest, HeaderBytesAtTheirAddresses) {
     s.PauseDigit = 17;
     s.PauseTime = 18;
     codeplug.FiveToneExtra = 19;
-    SetCommDataBy5Tone(codeplug, env);
+    SetCommDataBy5Tone(codeplug);
     // Own ID digits past OwnIdLength are written as 0; 810 is not written.
     EXPECT_EQ(Bytes(800, 21), (std::vector<int>{0xA0, 2,  3,  3,  8,  1, 2,  3,  0,  0, 0,
                                                 11,   12, 13, 14, 15, 1, 16, 17, 18, 19}));
@@ -100,7 +100,7 @@ TEST_F(FiveToneCodecTest, CodeRecordBytes) {
     s.PttIdEndCode.DigitCount = 1;
     s.PttIdEndCode.Digits.Assign("9");
     s.PttIdEndCode.Name.Assign("Unused"); // the PTT ID records have no name
-    SetCommDataBy5Tone(codeplug, env);
+    SetCommDataBy5Tone(codeplug);
 
     EXPECT_EQ(
         Bytes(3328 + 32 * 7, 32),
@@ -116,7 +116,7 @@ TEST_F(FiveToneCodecTest, CodeRecordBytes) {
                                                 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
 
     code = FiveToneCode{};
-    GetCommDataBy5Tone(codeplug, env);
+    GetCommDataBy5Tone(codeplug.image, codeplug);
     EXPECT_EQ(code.Digits.Stripped(), "12345");
     EXPECT_EQ(code.ToneTime, 7);
     EXPECT_EQ(code.Name.Stripped(), "Base");
@@ -130,12 +130,12 @@ TEST_F(FiveToneCodecTest, InfoCodesHoldOneDigitPerByte) {
     info.DigitCount = 4;
     info.Digits.Assign("12");
     info.Name.Assign("Stun");
-    SetCommDataBy5Tone(codeplug, env);
+    SetCommDataBy5Tone(codeplug);
     EXPECT_EQ(Bytes(1280 + 64, 24),
               (std::vector<int>{3, 1, 4, 1, 2,   14,  14,  0,   0,   0,   0,   0,
                                 0, 0, 0, 0, 'S', 't', 'u', 'n', ' ', ' ', ' ', 0}));
     info = FiveToneInfoCode{};
-    GetCommDataBy5Tone(codeplug, env);
+    GetCommDataBy5Tone(codeplug.image, codeplug);
     EXPECT_EQ(info.Digits.Stripped(), "12EE");
     EXPECT_EQ(info.DigitCount, 4);
     EXPECT_EQ(info.Name.Stripped(), "Stun");
@@ -147,7 +147,7 @@ TEST_F(FiveToneCodecTest, OutOfRangeBytesDecodeToDefaults) {
     PutBytes(864, {0, 1, 25, 11, 0x12});      // PTT ID begin: 25 digits do not fit in 16 bytes
     PutBytes(3328, {0, 1, 41, 2, 0x12});      // code 0: 41 digits do not fit
     PutBytes(3328 + 32, {0, 1, 40, 11, 0x12});
-    GetCommDataBy5Tone(codeplug, env);
+    GetCommDataBy5Tone(codeplug.image, codeplug);
     const FiveToneSettings& s = codeplug.settings.fiveTone;
     EXPECT_EQ(s.InfoCodes[0].DecodeFunction, 0);
     EXPECT_EQ(s.InfoCodes[0].DecodeResponse, 0);
@@ -180,14 +180,14 @@ TEST_F(FiveToneCodecTest, OwnIdDecodesToDecimalDigitsThatSurviveAWrite) {
         SetUp();
         PutBytes(803, {c.length});
         PutBytes(805, c.bytes);
-        GetCommDataBy5Tone(codeplug, env);
+        GetCommDataBy5Tone(codeplug.image, codeplug);
         const FiveToneSettings& s = codeplug.settings.fiveTone;
         EXPECT_EQ(s.OwnId.Stripped(), c.id) << "length " << c.length;
         EXPECT_EQ(s.OwnIdLength, c.length);
 
         const FiveToneSettings decoded = s;
-        SetCommDataBy5Tone(codeplug, env);
-        GetCommDataBy5Tone(codeplug, env);
+        SetCommDataBy5Tone(codeplug);
+        GetCommDataBy5Tone(codeplug.image, codeplug);
         EXPECT_EQ(codeplug.settings.fiveTone, decoded) << "length " << c.length;
     }
 }
@@ -222,12 +222,12 @@ TEST_F(FiveToneCodecTest, UnencodableValuesThrow) {
         SetUp();
         codeplug.settings.fiveTone = FiveToneSettings{};
         spoil(codeplug.settings.fiveTone);
-        EXPECT_THROW(SetCommDataBy5Tone(codeplug, env), EncodeError) << "case " << i++;
+        EXPECT_THROW(SetCommDataBy5Tone(codeplug), EncodeError) << "case " << i++;
     }
 }
 
 TEST_F(FiveToneCodecTest, FreshImageDecodesToAnEmptyList) {
-    GetCommDataBy5Tone(codeplug, env);
+    GetCommDataBy5Tone(codeplug.image, codeplug);
     const FiveToneSettings& s = codeplug.settings.fiveTone;
     for (const FiveToneCode& code : s.Codes) {
         EXPECT_EQ(code.EmptyFlag, 1);
@@ -238,16 +238,15 @@ TEST_F(FiveToneCodecTest, FreshImageDecodesToAnEmptyList) {
     EXPECT_EQ(codeplug.FiveToneExtra, 0);
 }
 
-TEST_F(FiveToneCodecTest, ReportsFixedRangesAndUsedEntriesWhenSelected) {
-    RecordMarksFor(CodecSection::FiveTone);
+TEST_F(FiveToneCodecTest, MarksItsFixedRangesAndTheEntriesInUse) {
     codeplug.settings.fiveTone.Codes[99].EmptyFlag = 0;
-    SetCommDataBy5Tone(codeplug, env);
+    SetCommDataBy5Tone(codeplug);
     std::vector<int> expected{50, 51, 54, 55, 57};
     for (int b = 80; b < 96; ++b)
         expected.push_back(b);
     expected.push_back((3328 + 32 * 99) / 16);
     expected.push_back((3328 + 32 * 99) / 16 + 1);
-    EXPECT_EQ(MarkedBlocks(), expected);
+    EXPECT_EQ(MarkedBlocks({CodecSection::FiveTone}), expected);
 }
 
 TEST(FiveToneSettingsRecord, DefaultsAndFileLayout) {

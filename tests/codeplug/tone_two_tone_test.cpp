@@ -34,9 +34,9 @@ TEST_F(TwoToneCodecTest, RoundTripReproducesEveryField) {
         SetUp();
         const TwoToneSettings original = RandomTwoToneSettings(random);
         codeplug.settings.twoTone = original;
-        SetCommDataBy2Tone(codeplug, env);
+        SetCommDataBy2Tone(codeplug);
         codeplug.settings.twoTone = TwoToneSettings{};
-        GetCommDataBy2Tone(codeplug, env);
+        GetCommDataBy2Tone(codeplug.image, codeplug);
         EXPECT_EQ(codeplug.settings.twoTone, original) << "round " << round;
     }
 }
@@ -62,7 +62,7 @@ TEST_F(TwoToneCodecTest, HeaderBytesInImageOrder) {
     s.ToneC.SetValue(0x0708);
     s.ToneD.SetValue(0x090A);
     ASSERT_EQ(s.ToneA.bytes, (std::array<std::uint8_t, 2>{0x91, 0x0C}));
-    SetCommDataBy2Tone(codeplug, env);
+    SetCommDataBy2Tone(codeplug);
     EXPECT_EQ(Bytes(768, 24),
               (std::vector<int>{145, 12, 0x02, 0x01, 72,   58,   0x04, 0x03, 2,    5,    6,   7, 8,
                                 9,   1,  13,   0x0C, 0x91, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A}));
@@ -79,7 +79,7 @@ TEST_F(TwoToneCodecTest, CodeEntriesAndBitmap) {
     code.Tone2.SetValue(0x0304);
     code.Name.Assign("AB");
     s.Codes[31].EmptyFlag = 0;
-    SetCommDataBy2Tone(codeplug, env);
+    SetCommDataBy2Tone(codeplug);
 
     EXPECT_EQ(Bytes(896, 4), (std::vector<int>{0xFF, 0xFD, 0xFF, 0x7F}));
     const int base = 2816 + 16 * 9;
@@ -94,7 +94,7 @@ TEST_F(TwoToneCodecTest, DecodingCorrectsFormatAndStopsNamesAtNulOrFF) {
     PutBytes(2816 + 8, {'A', 'B', 0xFF, 'C', 0, 0, 0});
     PutBytes(2816 + 16 + 8, {'X', 0, 'Y', 'Z', 0, 0, 0});
     codeplug.image.Put(896, 0xFE);
-    GetCommDataBy2Tone(codeplug, env);
+    GetCommDataBy2Tone(codeplug.image, codeplug);
     const TwoToneSettings& s = codeplug.settings.twoTone;
     EXPECT_EQ(s.DecodeFormat, 0);
     EXPECT_EQ(s.Codes[0].EmptyFlag, 0);
@@ -104,7 +104,7 @@ TEST_F(TwoToneCodecTest, DecodingCorrectsFormatAndStopsNamesAtNulOrFF) {
 }
 
 TEST_F(TwoToneCodecTest, FreshImageDecodesToAnEmptyList) {
-    GetCommDataBy2Tone(codeplug, env);
+    GetCommDataBy2Tone(codeplug.image, codeplug);
     for (const TwoToneCode& code : codeplug.settings.twoTone.Codes) {
         EXPECT_EQ(code.EmptyFlag, 1);
         EXPECT_EQ(code.Tone1.Value(), 0);
@@ -112,12 +112,12 @@ TEST_F(TwoToneCodecTest, FreshImageDecodesToAnEmptyList) {
     EXPECT_EQ(codeplug.settings.twoTone.ToneA.Value(), 0);
 }
 
-TEST_F(TwoToneCodecTest, ReportsHeaderAndUsedEntriesWhenSelected) {
-    RecordMarksFor(CodecSection::TwoTone);
+TEST_F(TwoToneCodecTest, MarksTheHeaderAndTheEntriesInUse) {
     codeplug.settings.twoTone.Codes[0].EmptyFlag = 1;
     codeplug.settings.twoTone.Codes[5].EmptyFlag = 0;
-    SetCommDataBy2Tone(codeplug, env);
-    EXPECT_EQ(MarkedBlocks(), (std::vector<int>{48, 49, 56, (2816 + 16 * 5) / 16}));
+    SetCommDataBy2Tone(codeplug);
+    EXPECT_EQ(MarkedBlocks({CodecSection::TwoTone}),
+              (std::vector<int>{48, 49, 56, (2816 + 16 * 5) / 16}));
 }
 
 TEST(TwoToneSettingsRecord, DefaultsAndFileLayout) {

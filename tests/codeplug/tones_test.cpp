@@ -9,8 +9,19 @@ namespace {
 
 class Tones : public ::testing::Test, public test::ConversionFixture {};
 
+// The word for "no tone" comes from the language file and is what every conversion shows and
+// takes back.
+TEST_F(Tones, OffTextIsTheLanguagesWord) {
+    EXPECT_EQ(ToneOffText(app.texts), kOff);
+    EXPECT_EQ(ToneList("关")[0], "关");
+    EXPECT_EQ(ToneCodeToText("FFFF", "关"), "关");
+    EXPECT_EQ(ToneCodeToText("0499", "关"), "关");
+    EXPECT_EQ(ToneTextToCode("关", "关"), "FFFF");
+    EXPECT_EQ(ToneTextToCode("Off", "关"), "");
+}
+
 TEST_F(Tones, ListHoldsOffCtcssAndDcs) {
-    const auto list = ToneList(app);
+    const auto list = ToneList(kOff);
     ASSERT_EQ(list.size(), 143u);
     EXPECT_EQ(list[0], kOff);
     EXPECT_EQ(list[1], "67.0");
@@ -43,7 +54,7 @@ TEST_F(Tones, TextToCode) {
              Case{"", ""},
              Case{"abc", ""},
          })
-        EXPECT_EQ(ToneTextToCode(c.text, app), c.code) << c.text;
+        EXPECT_EQ(ToneTextToCode(c.text, kOff), c.code) << c.text;
 }
 
 TEST_F(Tones, CodeToText) {
@@ -66,22 +77,22 @@ TEST_F(Tones, CodeToText) {
              Case{"0305", ""}, // inverted codes lie past the list
              Case{"01FF", ""},
          })
-        EXPECT_EQ(ToneCodeToText(c.code, app), c.text) << c.code;
+        EXPECT_EQ(ToneCodeToText(c.code, kOff), c.text) << c.code;
 }
 
 TEST_F(Tones, EveryListEntryRoundTrips) {
-    const auto list = ToneList(app);
+    const auto list = ToneList(kOff);
     for (std::size_t i = 0; i < list.size(); ++i)
-        EXPECT_EQ(ToneCodeToText(ToneTextToCode(list[i], app), app), list[i]) << i;
+        EXPECT_EQ(ToneCodeToText(ToneTextToCode(list[i], kOff), kOff), list[i]) << i;
 }
 
 TEST_F(Tones, ListPositionSearchesFromTheTableStart) {
-    EXPECT_EQ(ToneListPosition(kCtcss, "67.0", app), 0);
-    EXPECT_EQ(ToneListPosition(kDcsNormal, "1--023N", app), 0);
-    EXPECT_EQ(ToneListPosition(kDcsNormal, "104--526N", app), 103);
-    EXPECT_EQ(ToneListPosition(kCtcss, "1--023N", app), 38); // the search runs past the CTCSS
-    EXPECT_EQ(ToneListPosition(kDcsInverted, "88.5", app), 885);
-    EXPECT_EQ(ToneListPosition(kDcsInverted, "1--023I", app), 0);
+    EXPECT_EQ(ToneListPosition(kCtcss, "67.0"), 0);
+    EXPECT_EQ(ToneListPosition(kDcsNormal, "1--023N"), 0);
+    EXPECT_EQ(ToneListPosition(kDcsNormal, "104--526N"), 103);
+    EXPECT_EQ(ToneListPosition(kCtcss, "1--023N"), 38); // the search runs past the CTCSS
+    EXPECT_EQ(ToneListPosition(kDcsInverted, "88.5"), 885);
+    EXPECT_EQ(ToneListPosition(kDcsInverted, "1--023I"), 0);
 }
 
 TEST(ToneCode, EmptyCodeBecomesOff) {

@@ -60,25 +60,24 @@ TEST(TransmitFrequencyTest, ShownBesideTheReceiveFrequency) {
         {"a direction no channel holds", "462.56250", 3, "000500000", 0, ""},
     };
     for (const auto& c : cases) {
-        EditingFixture fixture;
         ChannelRecord channel = UsedChannel(1);
         channel.OffsetDirection = static_cast<std::int16_t>(c.direction);
         channel.OffsetFrequency.Assign(c.offset);
-        EXPECT_EQ(ShownTransmitFrequency(channel, c.rx, c.integerDigits, fixture.messages), c.shown)
-            << c.what;
-        EXPECT_TRUE(fixture.messages.shown.empty()) << c.what;
+        const Warned<std::string> shown = ShownTransmitFrequency(channel, c.rx, c.integerDigits);
+        EXPECT_EQ(shown.value, c.shown) << c.what;
+        EXPECT_EQ(shown.warning, FrequencyWarning::None) << c.what;
     }
 }
 
 // An offset that is no number must not move the transmit frequency by some other value (the
 // band's lower limit, which is what a receive frequency that is no number reads as).
-TEST(TransmitFrequencyTest, AnOffsetThatIsNoNumberCountsAsNoneAfterSayingSo) {
-    EditingFixture fixture;
+TEST(TransmitFrequencyTest, AnOffsetThatIsNoNumberCountsAsNoneAndWarns) {
     ChannelRecord channel = UsedChannel(1);
     channel.OffsetDirection = 2;
     channel.OffsetFrequency.Assign("0005X0000");
-    EXPECT_EQ(ShownTransmitFrequency(channel, "462.56250", 0, fixture.messages), "462.56250");
-    EXPECT_EQ(fixture.messages.shown, std::vector<std::string>{"Not IsNumeric"});
+    const Warned<std::string> shown = ShownTransmitFrequency(channel, "462.56250", 0);
+    EXPECT_EQ(shown.value, "462.56250");
+    EXPECT_EQ(shown.warning, FrequencyWarning::NotNumeric);
 }
 
 } // namespace

@@ -40,6 +40,10 @@ protected:
         ResetContactBook(codeplug.contactBook);
         ResetFiveToneSettings(codeplug.settings.fiveTone, codeplug.FiveToneExtra);
         ResetOptionSettings(codeplug.settings.option);
+        ResetTwoToneSettings(codeplug.settings.twoTone); // code 0 in use
+        codeplug.settings.twoTone.Codes[5].EmptyFlag = 0;
+        codeplug.settings.fiveTone.Codes[0].EmptyFlag = 0;
+        codeplug.settings.fiveTone.Codes[9].EmptyFlag = 0;
         codeplug.channels.entries[0] = Channel(1, "046256250", 2, "000500000");
         codeplug.channels.entries[1] = Channel(3, "044000000", 0, "000000000");
         codeplug.channels.entries[2] = Channel(203, "044500000", 0, "000000000");
@@ -79,6 +83,47 @@ TEST_F(ProductionFileTest, ChannelsOnlyExportMarksTheirBlocksAndListsRegularChan
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
+std::vector<int> Blocks(std::initializer_list<std::pair<int, int>> runs) {
+    std::vector<int> blocks;
+    for (const auto& [first, last] : runs) {
+        for (int block = first; block <= last; ++block)
+            blocks.push_back(block);
+    }
+    return blocks;
+}
+
+// Each box alone marks exactly the blocks its encoder wrote: whole sections, and only the list
+// entries in use (2-Tone codes 0 and 5, 5-Tone codes 0 and 9).
+TEST_F(ProductionFileTest, EachBoxMarksTheBlocksOfItsSection) {
+    const struct {
+        int box;
+        std::vector<int> marked;
+    } cases[] = {
+        {4, Blocks({{33, 35}, {62, 62}})},
+        {6, Blocks({{46, 47}, {52, 53}, {64, 79}})},
+        {7, Blocks({{48, 49}, {56, 56}, {176, 176}, {181, 181}})},
+        {8, Blocks({{50, 51}, {54, 55}, {57, 57}, {80, 95}, {208, 209}, {226, 227}})},
+        {9, Blocks({{58, 58}})},
+        {10, Blocks({{408, 511}})},
+        {11, Blocks({{59, 59}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        ProductionSections boxes{};
+        boxes[static_cast<std::size_t>(c.box)] = true;
+        ASSERT_TRUE(RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "x.EPM"));
+        const std::vector<std::string> lines = Lines(folder.Read("x.EPM"));
+        ASSERT_EQ(lines.size(), 1 + 1024 + 16384u);
+        EXPECT_EQ(lines[0], "0,9");
+        std::vector<int> marked;
+        for (int block = 0; block < 1024; ++block) {
+            if (lines[1 + block] == "1")
+                marked.push_back(block);
+        }
+        EXPECT_EQ(marked, c.marked);
+    }
+}
+
 TEST_F(ProductionFileTest, HiddenBoxesMarkNothing) {
     ProductionSections boxes{};
     boxes[1] = boxes[2] = boxes[3] = boxes[5] = true;
@@ -96,6 +141,32 @@ TEST_F(ProductionFileTest, AFileThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(
         RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "no" / "x.EPM"));
     EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kProductionFileError)});
+}
+
+// A half-encoded image must never reach the production station: the encoder's message is shown
+// and the file already there stays as it was.
+TEST_F(ProductionFileTest, AnEncodeThatFailsWritesNoFile) {
+    folder.Write("x.EPM", "earlier export");
+    codeplug.channels.entries[1].RxTone.Assign("XYZ1");
+    ProductionSections boxes{};
+    boxes.fill(true);
+    EXPECT_FALSE(RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "x.EPM"));
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"SetCommDataByFrequencyError"});
+    EXPECT_EQ(folder.Read("x.EPM"), "earlier export");
+}
+
+TEST(ChannelSheetTest, ListsTheRegularChannelsInTableOrder) {
+    ConversionFixture fixture;
+    ChannelTable table;
+    for (const int number : {3, ChannelTable::kPaChannel, 1, 40, ChannelTable::kVfoChannel,
+                             ChannelTable::kPbChannel, 200})
+        table.entries[table.ChannelCount++] = Channel(number, "046256250", 0, "000000000");
+    const ChannelSheet sheet = BuildChannelSheet(table, fixture.app, fixture.messages);
+    std::vector<std::string> firstCells;
+    for (const ChannelSheet::Row& row : sheet.rows)
+        firstCells.push_back(row[0]);
+    EXPECT_EQ(firstCells, (std::vector<std::string>{"显示信道ID|2", "显示信道ID|0", "显示信道ID|39",
+                                                    "显示信道ID|199"}));
 }
 
 TEST(ChannelSheetRowTest, CellsFollowTheChannel) {

@@ -18,14 +18,15 @@ TEST(RadioDataTest, ARadioReadBecomesUntitledUnmodifiedDataOfTheRadiosBand) {
     radio.codeplug.channels.entries[1] = channel;
     radio.codeplug.channels.ChannelCount = 2;
     InitCommData(radio.codeplug.image);
-    ASSERT_TRUE(SetCommData(radio.codeplug, CodecEnv{radio.app, radio.messages}));
+    radio.codeplug.image.Put(553, 0x5A); // a byte reading would correct
+    ASSERT_TRUE(SetCommData(radio.codeplug).Succeeded());
 
     DataFixture program;
     program.document.filePath = "/a/old.dat";
     program.document.untitled = false;
     program.codeplug.image = radio.codeplug.image;
     const std::string text = "Rx(136 - 173.99750 MHz) Tx(144 - 145.99750 MHz)";
-    TakeOverRadioData(program.Context(), CodecEnv{program.app, program.messages}, 2, text);
+    TakeOverRadioData(program.Context(), 2, text);
 
     EXPECT_EQ(program.app.BandCode, 2);
     EXPECT_EQ(program.app.bandText, text);
@@ -36,6 +37,7 @@ TEST(RadioDataTest, ARadioReadBecomesUntitledUnmodifiedDataOfTheRadiosBand) {
     EXPECT_EQ(program.document.filePath, "new.dat");
     EXPECT_TRUE(program.document.untitled);
     EXPECT_FALSE(IsDataModified(program.Context()));
+    EXPECT_EQ(program.codeplug.image.bytes, radio.codeplug.image.bytes); // as the radio sent it
 }
 
 } // namespace

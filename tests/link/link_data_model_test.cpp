@@ -81,5 +81,27 @@ TEST(LinkDataModel, InitialFillKeepsNoRecordBytesAndTuningBytesLiveInTheDocument
     EXPECT_EQ(model.BandDescription(3), BandDescription(3));
 }
 
+// The program keeps a read image as its decoders correct it; the command line keeps the memory
+// exactly as the radio sent it. The records are the same either way.
+TEST(LinkDataModel, AReadImageIsCorrectedOrKeptAsReceived) {
+    CodeplugImage memory = RadioMemory(49);
+    memory.Put(553, 0x5A); // belongs to no field; reading the radio clears it
+    RadioIdentity radio;
+    radio.BandCode = 49;
+    radio.BandText = BandDescription(49);
+
+    DataFixture program;
+    program.codeplug.image = memory;
+    LinkDataModel(program.Context()).TakeOverRead(radio);
+    EXPECT_EQ(program.codeplug.image.At(553), 0);
+
+    DataFixture commandLine;
+    commandLine.codeplug.image = memory;
+    LinkDataModel(commandLine.Context(), ReadImage::AsReceived).TakeOverRead(radio);
+    EXPECT_EQ(commandLine.codeplug.image.bytes, memory.bytes);
+    EXPECT_EQ(commandLine.codeplug.channels, program.codeplug.channels);
+    EXPECT_EQ(commandLine.codeplug.settings.option, program.codeplug.settings.option);
+}
+
 } // namespace
 } // namespace krv

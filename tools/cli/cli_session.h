@@ -3,7 +3,6 @@
 #include "app/app_state.h"
 #include "app/message_sink.h"
 #include "app/program_paths.h"
-#include "codeplug/codec_env.h"
 #include "codeplug/codeplug.h"
 #include "files/data_document.h"
 
@@ -37,7 +36,6 @@ public:
     DataDocument document;
 
     DataContext Context() { return {codeplug, app, document, messages}; }
-    CodecEnv Env() { return {app, messages, nullptr}; }
 
     // New data of the given band (the current one when none is given).
     void MakeNewData(std::optional<std::int16_t> bandCode = std::nullopt);

@@ -43,8 +43,10 @@ int RunImage(CliSession& session, std::span<const std::string> args) {
     if (!OpenDataFile(session.Context(), parsed->positional[0]))
         return 1; // the reason is shown already
     InitCommData(session.codeplug.image);
-    if (!SetCommData(session.codeplug, session.Env()))
+    if (const EncodeOutcome outcome = SetCommData(session.codeplug); !outcome.Succeeded()) {
+        session.messages.ShowMessage(EncodeFailureText(*outcome.failure));
         return 1;
+    }
     const auto& bytes = session.codeplug.image.bytes;
     const std::string_view image(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!WriteFileAtomically(*parsed->Option("-o"), image))
@@ -69,7 +71,7 @@ int RunDecode(CliSession& session, std::span<const std::string> args) {
     if (band)
         session.MakeNewData(band);
     std::copy(bytes->begin(), bytes->end(), session.codeplug.image.bytes.begin());
-    GetCommData(session.codeplug, session.Env());
+    GetCommData(session.codeplug.image, session.codeplug);
     return SaveDataFile(session.Context(), *parsed->Option("-o")) ? 0 : 1;
 }
 

@@ -46,19 +46,16 @@ const CliCommand kInfoCommand{
     "  it one \"Name: value\" per line.\n",
     RunInfo};
 
-// Runs one command of the link on the session's data; true on success. `received` takes the
-// memory as the radio sent it; the success text goes to `out`.
+// Runs one command of the link on the session's data; true on success. After a read the
+// session's image holds the memory exactly as the radio sent it. The success text goes to `out`.
 bool RunOnRadio(CliSession& session, const SerialOptions& options, bool (LinkSession::*command)(),
-                CodeplugImage* received = nullptr, std::ostream& out = std::cout) {
+                std::ostream& out = std::cout) {
     ApplySerialOptions(options, session.app);
-    LinkDataModel data(session.Context());
+    LinkDataModel data(session.Context(), ReadImage::AsReceived);
     TerminalLinkUser user(session.app, out, std::cerr, isatty(STDERR_FILENO) == 1);
     SerialLink link(session.app, session.codeplug, data, user);
     link.VerifyEveryWrite(options.verifyEveryWrite);
-    const bool succeeded = link.Run(command);
-    if (received != nullptr)
-        *received = link.ReceivedImage();
-    return succeeded;
+    return link.Run(command);
 }
 
 // "saving X failed: no space left on device"
@@ -74,14 +71,13 @@ int RunRead(CliSession& session, std::span<const std::string> args) {
     const auto options = ParseSerialOptions(kReadCommand, args, {"-o", "--image"}, 0, exitCode);
     if (!options)
         return exitCode;
-    CodeplugImage received;
     // The radio's success text is said only once what was read is saved.
     std::ostringstream success;
-    if (!RunOnRadio(session, *options, &LinkSession::Read, &received, success))
+    if (!RunOnRadio(session, *options, &LinkSession::Read, success))
         return 1;
     std::vector<std::string> failures;
     if (const auto imageFile = options->arguments.Option("--image")) {
-        const auto& bytes = received.bytes;
+        const auto& bytes = session.codeplug.image.bytes;
         const PendingFile image[] = {{*imageFile, std::string(bytes.begin(), bytes.end())}};
         if (const std::error_code error = WriteFilesAtomically(image))
             failures.push_back(SavingFailed(*imageFile, error));

@@ -19,7 +19,13 @@ namespace {
 std::string ToneText(const FixedText<4>& code, const AppState& app) {
     std::string raw = code.Raw();
     DefaultEmptyToneCode(raw);
-    return ToneCodeToText(raw, app);
+    return ToneCodeToText(raw, ToneOffText(app.texts));
+}
+
+std::string ShownTransmit(const ChannelRecord& record, const std::string& rx, CliSession& session) {
+    const auto tx = ShownTransmitFrequency(record, rx, 1);
+    ShowWarning(session.messages, FrequencyWarningText(tx.warning, session.app.texts));
+    return tx.value;
 }
 
 std::string Cell(std::string text, std::size_t width) {
@@ -37,11 +43,12 @@ void PrintChannels(CliSession& session, std::ostream& out) {
     static const char* const kBandwidth[] = {"25K", "20K", "12.5K"};
     for (int i = 0; i < table.ChannelCount; ++i) {
         const ChannelRecord& record = table.entries[i];
-        const std::string rx =
-            DigitsToFrequency(record.RxFrequency.Raw(), session.app, session.messages);
+        const auto shown = DigitsToFrequency(record.RxFrequency.Raw(), session.app.limits);
+        ShowWarning(session.messages, FrequencyWarningText(shown.warning, session.app.texts));
+        const std::string& rx = shown.value;
         out << "  " << Cell(ChannelLabel(record.Number), 4)
             << Cell(RecordTextForDisplay(record.Name.Raw()), 7) << Cell(rx, 10)
-            << Cell(ShownTransmitFrequency(record, rx, 1, session.messages), 10)
+            << Cell(ShownTransmit(record, rx, session), 10)
             << Cell(ToneText(record.RxTone, session.app), 9)
             << Cell(ToneText(record.TxTone, session.app), 9)
             << Cell(kPower[std::clamp<int>(record.Power, 0, 2)], 6)

@@ -6,9 +6,8 @@ namespace krv {
 
 SerialLink::SerialLink(AppState& app, Codeplug& codeplug, LinkData& data, TerminalLinkUser& user)
     : user(user)
-    , data(data, codeplug)
-    , engine(app, codeplug.image, port, timer, user, this->data)
-    , session(engine, user, this->data) {}
+    , engine(app, codeplug.image, port, timer, user, data)
+    , session(engine, user, data) {}
 
 bool SerialLink::Run(bool (LinkSession::*command)()) {
     if ((session.*command)() && !RunLinkLoop(port, timer, [this] { return !engine.Busy(); }))

@@ -34,6 +34,12 @@ void SelectText(QComboBox& list, const std::string& text) {
         list.setCurrentIndex(position);
 }
 
+// A record's frequency as a box shows it; digits that are no number are warned of.
+QString Shown(const Warned<std::string>& text, const AppState& app, MessageSink& messages) {
+    ShowWarning(messages, FrequencyWarningText(text.warning, app.texts));
+    return QString::fromStdString(text.value);
+}
+
 // The frequency a box or list entry shows; 0 for a text that is not one.
 Frequency FrequencyOf(const QString& text) {
     return Frequency::FromText(text.toStdString()).value_or(Frequency());
@@ -58,12 +64,11 @@ void FrmCHEdit::ShowRecord() {
         field->hide();
 
     txtRxFreq_->setText(
-        QString::fromStdString(DigitsToFrequency(record.RxFrequency.Stripped(), app_, messages_)));
+        Shown(DigitsToFrequency(record.RxFrequency.Stripped(), app_.limits), app_, messages_));
 
     // A direction the list does not hold is shown as simplex.
     SelectOrFirst(*cboOffsetDirection_, record.OffsetDirection);
-    txtOffset_->setText(
-        QString::fromStdString(DigitsToOffset(record.OffsetFrequency.Stripped(), messages_)));
+    txtOffset_->setText(Shown(DigitsToOffset(record.OffsetFrequency.Stripped()), app_, messages_));
     ShowTransmitFrequency();
 
     const std::string name = record.Name.Stripped();
@@ -174,7 +179,8 @@ void FrmCHEdit::ShowToneKind(QComboBox& kind, QComboBox& ctcss, QComboBox& dcs,
         return; // a code the kind list cannot show leaves it unselected
     kind.setCurrentIndex(toneKind);
     if (toneKind != kToneKindOff)
-        SelectText(toneKind == kToneKindCtcss ? ctcss : dcs, ToneCodeToText(code, app_));
+        SelectText(toneKind == kToneKindCtcss ? ctcss : dcs,
+                   ToneCodeToText(code, ToneOffText(app_.texts)));
 }
 
 void FrmCHEdit::ShowToneValue(QComboBox& ctcss, QComboBox& dcs, QCheckBox& inverted,
@@ -182,10 +188,10 @@ void FrmCHEdit::ShowToneValue(QComboBox& ctcss, QComboBox& dcs, QCheckBox& inver
     const int toneKind = ToneKindOf(code);
     if (toneKind == kToneKindCtcss) {
         ctcss.show();
-        SelectText(ctcss, ToneCodeToText(code, app_));
+        SelectText(ctcss, ToneCodeToText(code, ToneOffText(app_.texts)));
     } else if (toneKind == kToneKindDcs) {
         dcs.show();
-        SelectText(dcs, ToneCodeToText(code, app_));
+        SelectText(dcs, ToneCodeToText(code, ToneOffText(app_.texts)));
         inverted.setChecked(dcsInverted != 0);
     }
 }

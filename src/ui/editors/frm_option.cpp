@@ -150,7 +150,7 @@ void FrmOption::BuildControls() {
     // A list of tones the window keeps that can never be changed.
     auto* tones = new QComboBox(this);
     tones->setObjectName("cmbTone");
-    for (const std::string& tone : ToneList(app_))
+    for (const std::string& tone : ToneList(ToneOffText(app_.texts)))
         tones->addItem(QString::fromStdString(tone));
     tones->hide();
     QLabel* toneLabel = CaptionOf(*this, *tones, 0);
