@@ -34,9 +34,11 @@ constexpr auto kTexts = std::to_array<BilingualText>({
     {"&Close", "关闭(&C)"},
     {"&Print", "打印(&P)"},
     {"&Help", "帮助(&H)"},
+    {"OFF", "关"},
+    {"ON", "开"},
 });
 // Every entry has its texts.
-static_assert(kTexts.size() == static_cast<std::size_t>(BuiltInMessage::HelpButton) + 1);
+static_assert(kTexts.size() == static_cast<std::size_t>(BuiltInMessage::CheckOn) + 1);
 
 } // namespace
 

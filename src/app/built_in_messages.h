@@ -28,6 +28,8 @@ enum class BuiltInMessage {
     CloseButton, // caption of every button named CommandClose
     PrintButton,
     HelpButton, // caption of every button named CommandHelp
+    CheckOff,   // a check box that is clear, as the printout shows it
+    CheckOn,    // ... that is set
 };
 
 // The entry's text for LanguageIndex 2 (Chinese); any other index gives the English text.
