@@ -14,7 +14,7 @@ void PrintCommandList(std::ostream& out) {
            "commands:\n";
     for (const krv::CliCommand& command : krv::CliCommands())
         out << "  " << command.name
-            << std::string(10 - std::min<std::size_t>(command.name.size(), 9), ' ')
+            << std::string(12 - std::min<std::size_t>(command.name.size(), 11), ' ')
             << command.summary << '\n';
 }
 
