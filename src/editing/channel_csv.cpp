@@ -497,17 +497,6 @@ MaybeProblem ReadName(const CsvFields& fields, ChannelRecord& channel) {
     return std::nullopt;
 }
 
-// The text of a language key with %1, %2 .. replaced by the values.
-std::string Filled(std::string text, const std::vector<std::string>& values) {
-    for (std::size_t i = values.size(); i-- > 0;) {
-        const std::string mark = "%" + std::to_string(i + 1);
-        for (auto at = text.find(mark); at != std::string::npos;
-             at = text.find(mark, at + values[i].size()))
-            text.replace(at, mark.size(), values[i]);
-    }
-    return text;
-}
-
 // The reason texts in the order of RowProblem.
 constexpr int kProblemKeys[] = {
     LanguageKey(6120), LanguageKey(6121), LanguageKey(6122), LanguageKey(6123), LanguageKey(6124),
@@ -542,10 +531,22 @@ CsvRow ChannelToCsvRow(const ChannelRecord& channel, std::int16_t bandCode) {
     return row;
 }
 
+std::string FillPlaceholders(std::string text, const std::vector<std::string>& values) {
+    for (std::size_t i = values.size(); i-- > 0;) {
+        const std::string mark = "%" + std::to_string(i + 1);
+        for (auto at = text.find(mark); at != std::string::npos;
+             at = text.find(mark, at + values[i].size()))
+            text.replace(at, mark.size(), values[i]);
+    }
+    return text;
+}
+
 std::string RowRefusalText(const RowRefusal& refusal, const LanguageTexts& texts) {
     const auto problem = static_cast<std::size_t>(refusal.problem);
-    const std::string reason = Filled(texts.GetLanguageText(kProblemKeys[problem]), refusal.values);
-    return Filled(texts.GetLanguageText(LanguageKey(6104)), {std::to_string(refusal.line), reason});
+    const std::string reason =
+        FillPlaceholders(texts.GetLanguageText(kProblemKeys[problem]), refusal.values);
+    return FillPlaceholders(texts.GetLanguageText(LanguageKey(6104)),
+                            {std::to_string(refusal.line), reason});
 }
 
 ChannelRecord NewImportedChannel(int number) {

@@ -96,6 +96,9 @@ struct RowRefusal {
     std::vector<std::string> values;
 };
 
+// `text` with %1, %2 .. replaced by the values.
+std::string FillPlaceholders(std::string text, const std::vector<std::string>& values);
+
 // "line N: reason" in the language of `texts`.
 std::string RowRefusalText(const RowRefusal& refusal, const LanguageTexts& texts);
 

@@ -136,6 +136,25 @@ bool HasFrequency(const ChannelRecord& channel) {
     return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// The refusals, one "line N: reason" a line, the first `shown` of them and a count of the rest.
+std::string RefusalLines(const ChannelRows& rows, const LanguageTexts& texts, std::size_t shown) {
+    std::string text;
+    for (std::size_t i = 0; i < rows.refusals.size() && i < shown; ++i)
+        text += RowRefusalText(rows.refusals[i], texts) + "\n";
+    if (rows.refusals.size() > shown)
+        text += FillPlaceholders(texts.GetLanguageText(LanguageKey(6112)),
+                                 {std::to_string(rows.refusals.size() - shown)}) +
+                "\n";
+    return text;
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
 } // namespace
 
 ChannelRows ReadChannelRows(std::string_view text, char delimiter, const ChannelTable& table,
@@ -167,10 +186,8 @@ std::vector<int> ChannelsReplaced(const ChannelTable& table,
                                   const std::vector<ChannelRecord>& channels) {
     std::vector<int> numbers;
     for (const ChannelRecord& channel : channels)
-        if (FindChannel(table, channel.Number))
-            numbers.push_back(channel.Number);
-    std::ranges::sort(numbers);
-    return numbers;
+        numbers.push_back(channel.Number);
+    return ChannelsForRows(table, numbers);
 }
 
 void StoreChannels(Codeplug& codeplug, const std::vector<ChannelRecord>& channels) {
@@ -215,6 +232,53 @@ std::string ChannelRowsText(const ChannelTable& table, const std::vector<int>& n
                 delimiter);
     }
     return text;
+}
+
+std::string ChannelNumbersText(const std::vector<int>& numbers) {
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < numbers.size();) {
+        std::size_t last = i;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last] + 1)
+            ++last;
+        parts.push_back(std::to_string(numbers[i]) +
+                        (last > i ? "-" + std::to_string(numbers[last]) : ""));
+        i = last + 1;
+    }
+    return Joined(parts);
+}
+
+std::string StoreQuestionText(const ChannelRows& rows, const std::vector<int>& replaced,
+                              const LanguageTexts& texts, int questionKey,
+                              std::size_t shownRefusals) {
+    std::vector<int> numbers;
+    for (const ChannelRecord& channel : rows.channels)
+        numbers.push_back(channel.Number);
+    std::ranges::sort(numbers);
+    std::string text =
+        FillPlaceholders(texts.GetLanguageText(LanguageKey(6105)),
+                         {std::to_string(numbers.size()), ChannelNumbersText(numbers)}) +
+        "\n";
+    if (!replaced.empty())
+        text += FillPlaceholders(texts.GetLanguageText(LanguageKey(6106)),
+                                 {ChannelNumbersText(replaced)}) +
+                "\n";
+    if (!rows.refusals.empty())
+        text += "\n" +
+                FillPlaceholders(texts.GetLanguageText(LanguageKey(6107)),
+                                 {std::to_string(rows.refusals.size())}) +
+                "\n" + RefusalLines(rows, texts, shownRefusals);
+    if (!rows.unknownColumns.empty())
+        text += "\n" +
+                FillPlaceholders(texts.GetLanguageText(LanguageKey(6108)),
+                                 {Joined(rows.unknownColumns)}) +
+                "\n";
+    return text + "\n" + texts.GetLanguageText(questionKey);
+}
+
+std::string NothingStoredText(const ChannelRows& rows, const LanguageTexts& texts,
+                              std::size_t shownRefusals) {
+    return RefusalLines(rows, texts, shownRefusals) + (rows.refusals.empty() ? "" : "\n") +
+           texts.GetLanguageText(LanguageKey(6110));
 }
 
 } // namespace krv

@@ -27,7 +27,8 @@ struct ChannelRows {
 ChannelRows ReadChannelRows(std::string_view text, char delimiter, const ChannelTable& table,
                             const AppState& app, std::optional<int> firstChannel = std::nullopt);
 
-// The numbers of the channels the table holds already among `channels`, ascending.
+// The numbers of the channels in use in the table (regular ones with a receive frequency) that
+// `channels` would replace, ascending.
 std::vector<int> ChannelsReplaced(const ChannelTable& table,
                                   const std::vector<ChannelRecord>& channels);
 
@@ -43,5 +44,19 @@ std::vector<int> ChannelsForRows(const ChannelTable& table,
 // Those channels as a header line and one row each, every line ending in CR LF.
 std::string ChannelRowsText(const ChannelTable& table, const std::vector<int>& numbers,
                             std::int16_t bandCode, char delimiter);
+
+// Channel numbers as the user reads them: "1-3, 8, 12-14".
+std::string ChannelNumbersText(const std::vector<int>& numbers);
+
+// The question before good rows are stored: where they go, the channels in use they overwrite,
+// the rows refused ("line N: reason", the first `shownRefusals` of them) and the columns
+// ignored, ending in `questionKey` ("Import these channels?").
+std::string StoreQuestionText(const ChannelRows& rows, const std::vector<int>& replaced,
+                              const LanguageTexts& texts, int questionKey,
+                              std::size_t shownRefusals = 15);
+
+// The message when no row can be stored: the refusals, then that nothing changed.
+std::string NothingStoredText(const ChannelRows& rows, const LanguageTexts& texts,
+                              std::size_t shownRefusals = 15);
 
 } // namespace krv

@@ -211,5 +211,33 @@ TEST_F(ChannelImportTest, CopiedChannelsAreTheRegularOnesInUse) {
     EXPECT_NE(tabs.find("\r\n3\t\t462.562500\t"), std::string::npos) << tabs;
 }
 
+TEST_F(ChannelImportTest, TheQuestionNamesWhereRowsGoWhatTheyOverwriteAndWhatIsRefused) {
+    EXPECT_EQ(ChannelNumbersText({1, 2, 3, 5, 8, 9, 12}), "1-3, 5, 8-9, 12");
+    EXPECT_EQ(ChannelNumbersText({}), "");
+
+    AddChannel(codeplug.channels, UsedChannel(2));
+    ChannelRecord unused = UsedChannel(3);
+    unused.Valid = 0; // not in use: overwritten without a word
+    AddChannel(codeplug.channels, unused);
+    const std::string text = kHeader + Row("3", "462.6") + Row("2", "462.7") + Row("4", "1") +
+                             Row("5", "2") + Row("6", "3");
+    const ChannelRows rows = Read(text);
+    const std::vector<int> replaced = ChannelsReplaced(codeplug.channels, rows.channels);
+    EXPECT_EQ(replaced, (std::vector<int>{2}));
+    EXPECT_EQ(StoreQuestionText(rows, replaced, fixture.app.texts, LanguageKey(6109), 2),
+              "2 rows can be stored in channels 2-3.\n"
+              "These channels are in use and will be overwritten: 2\n"
+              "\n3 rows are refused and will not be stored:\n"
+              "line 4: frequency 1.000000 MHz lies outside the band (400 to 489.995 MHz)\n"
+              "line 5: frequency 2.000000 MHz lies outside the band (400 to 489.995 MHz)\n"
+              "... and 1 more rows.\n"
+              "\nImport these channels?");
+
+    const ChannelRows none = Read(kHeader + Row("201", "462.6"));
+    EXPECT_EQ(NothingStoredText(none, fixture.app.texts),
+              "line 2: location \"201\" is not a channel from 1 to 200\n\n"
+              "No row can be stored. Nothing has been changed.");
+}
+
 } // namespace
 } // namespace krv::test
