@@ -10,6 +10,7 @@
 #include "ui/editors/frm_emg.h"
 #include "ui/editors/frm_model.h"
 #include "ui/editors/frm_option.h"
+#include "ui/main/channel_exchange.h"
 #include "ui/main/channel_grid.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
@@ -53,6 +54,7 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
         });
 
     FileCommands* files = InstallFileCommands(window, data.context, paths.InitFolder());
+    InstallChannelExchange(window, data.context, *grid);
     RadioCommands* radio = InstallRadioCommands(window, data.context, *files, paths.MySetupIni());
     // New data forgets what the last radio reported about itself.
     const auto forgetRadio = [radio] { radio->Engine().ForgetRadioStatus(); };
