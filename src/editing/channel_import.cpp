@@ -22,9 +22,13 @@ std::optional<CsvColumn> ColumnNamed(std::string_view name) {
     return std::nullopt;
 }
 
+// A header line names the Location or the Frequency column; no row can hold those words there
+// (a name has at most 7 characters), while "Tone" or "Skip" may well be a row's values.
 bool IsHeader(const DelimitedRecord& record) {
-    return std::ranges::any_of(
-        record.fields, [](const std::string& field) { return ColumnNamed(field).has_value(); });
+    return std::ranges::any_of(record.fields, [](const std::string& field) {
+        const auto column = ColumnNamed(field);
+        return column == CsvColumn::kLocation || column == CsvColumn::kFrequency;
+    });
 }
 
 ColumnMap LayoutColumns() {
@@ -54,7 +58,7 @@ bool Holds(const ColumnMap& columns, CsvColumn column) {
 
 CsvFields FieldsOf(const DelimitedRecord& record, const ColumnMap& columns) {
     CsvFields fields;
-    for (std::size_t i = 0; i < columns.size(); ++i)
+    for (std::size_t i = 0; i < columns.size() && i < record.fields.size(); ++i)
         if (columns[i])
             fields[static_cast<std::size_t>(*columns[i])] = record.fields[i];
     return fields;
@@ -64,17 +68,21 @@ CsvFields FieldsOf(const DelimitedRecord& record, const ColumnMap& columns) {
 class RowReader {
 public:
     RowReader(const ChannelTable& table, const AppState& app, ColumnMap columns,
-              std::optional<int> firstChannel, ChannelRows& rows)
+              bool shortRowsAllowed, std::optional<int> firstChannel, ChannelRows& rows)
         : table_(table)
         , app_(app)
         , columns_(std::move(columns))
+        , shortRowsAllowed_(shortRowsAllowed)
         , firstChannel_(firstChannel)
         , rows_(rows) {}
 
     void Read(const DelimitedRecord& record, int rowIndex) {
         if (record.unclosedQuote)
             return Refuse(record.line, RowProblem::kUnclosedQuote, {});
-        if (record.fields.size() != columns_.size())
+        // Rows without a header line may stop short: a spreadsheet copies the columns it shows.
+        const bool fits = shortRowsAllowed_ ? record.fields.size() <= columns_.size()
+                                            : record.fields.size() == columns_.size();
+        if (!fits)
             return Refuse(record.line, RowProblem::kFieldCount,
                           {std::to_string(record.fields.size()), std::to_string(columns_.size())});
         const CsvFields fields = FieldsOf(record, columns_);
@@ -107,7 +115,8 @@ private:
             if (*number > ChannelTable::kRegularChannels)
                 number.reset();
         } else {
-            written = TrimBlanks(fields[static_cast<std::size_t>(CsvColumn::kLocation)].value());
+            written =
+                TrimBlanks(fields[static_cast<std::size_t>(CsvColumn::kLocation)].value_or(""));
             number = ParseDecimal(written, 1, ChannelTable::kRegularChannels);
         }
         if (!number) {
@@ -126,6 +135,7 @@ private:
     const ChannelTable& table_;
     const AppState& app_;
     ColumnMap columns_;
+    bool shortRowsAllowed_;
     std::optional<int> firstChannel_;
     ChannelRows& rows_;
     std::map<int, int> firstLines_; // channel -> the line that named it
@@ -176,7 +186,7 @@ ChannelRows ReadChannelRows(std::string_view text, char delimiter, const Channel
             return rows;
         }
     }
-    RowReader reader(table, app, std::move(columns), firstChannel, rows);
+    RowReader reader(table, app, std::move(columns), !header, firstChannel, rows);
     for (std::size_t i = header ? 1 : 0, row = 0; i < records.size(); ++i, ++row)
         reader.Read(records[i], static_cast<int>(row));
     return rows;

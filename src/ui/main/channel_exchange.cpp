@@ -152,6 +152,7 @@ void ChannelExchange::StoreRows(const ChannelRows& rows, int questionKey, bool a
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) != QMessageBox::Yes)
         return;
     StoreChannels(context_.codeplug, rows.channels);
+    grid_.ShowListByData();
     emit ChannelsStored();
 }
 

@@ -50,7 +50,8 @@ public:
     void Paste();
 
 signals:
-    // Channels were stored: the grid and the caption's modified mark are out of date.
+    // Channels changed (the grid is drawn again already): the caption's modified mark is out of
+    // date.
     void ChannelsStored();
 
 private:
