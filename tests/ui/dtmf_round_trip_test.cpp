@@ -38,6 +38,13 @@ void Retype(QLineEdit& box, const QString& text) {
     QTest::keyClicks(&box, text);
 }
 
+// Makes the window active, so that the focus moves within it.
+void Activate(QWidget& window) {
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        qWarning("%s is not active", qPrintable(window.objectName()));
+}
+
 // Home, then Down until the wanted entry, as the keyboard picks from a drop-down list.
 void Choose(QWidget& dialog, const char* name, int position) {
     auto& list = Get<QComboBox>(dialog, name);
@@ -57,10 +64,11 @@ void Compose(QWidget& dialog, const QString& peer) {
         QTest::mouseClick(&Get<QPushButton>(composer, "CommandOK"), Qt::LeftButton);
     });
     QTest::mouseClick(&Get<QPushButton>(dialog, "cmdSpecial"), Qt::LeftButton);
+    Activate(dialog); // back from the composer, as a click into the editor does
 }
 
 void EnterSettings(QWidget& dialog) {
-    QApplication::setActiveWindow(&dialog);
+    Activate(dialog);
     Retype(Get<QLineEdit>(dialog, "txtOwnId"), "456");
     Retype(CodeBox(dialog, 0), "1*2#");
     Retype(CodeBox(dialog, 1), "abcd0123456789*#ABCD0123");
@@ -105,7 +113,8 @@ class DtmfRoundTripTest : public QObject {
 private slots:
     void editedSettingsComeBackFromTheRadio() {
         Rig rig;
-        SimProcess sim({{"--baud", "0"}, std::nullopt, false});
+        // Every byte of the radio's replies on its own, as a serial line delivers them.
+        SimProcess sim({{"--baud", "0", "--delivery", "bytes"}, std::nullopt, false});
         rig.Connect(sim);
         krv::DtmfSettings& dtmf = rig.codeplug.settings.dtmf;
 
