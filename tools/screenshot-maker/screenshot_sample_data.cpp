@@ -50,6 +50,7 @@ void PutSampleData(ProgramData& data) {
     message.DealerCode.Assign("D42");
     message.RepairReason.Assign("Antenna replaced");
 
+    data.app.OptionFlags = {1, 1, 1, 0}; // as a radio with the signalling options reports them
     DtmfSettings& dtmf = data.codeplug.settings.dtmf;
     const auto code = [](auto& field, const char* digits) {
         field.Digits.Assign(digits);
