@@ -182,13 +182,14 @@ private slots:
         QVERIFY(!Action("TNewFile")->isEnabled());
     }
 
-    void signallingEntriesAreNeverEnabled() {
+    void signallingEntriesFollowOptionsAndOnlyTwoToneOpens() {
         RecordAllCommands();
-        for (const char* name : {"MnuViewDTMF", "MnuView2Tone", "MnuView5Tone", "MnuViewScan",
-                                 "MnuViewAlert", "MnuCommBook"}) {
+        for (const char* name :
+             {"MnuViewDTMF", "MnuView5Tone", "MnuViewScan", "MnuViewAlert", "MnuCommBook"}) {
             QVERIFY2(!Action(name)->isVisible(), name);
             QVERIFY2(!Action(name)->isEnabled(), name);
         }
+        QVERIFY(!Action("MnuView2Tone")->isVisible());
         for (const char* name : {"MnuViewRadio", "MnuHelpContent"})
             QVERIFY2(!Action(name)->isVisible(), name);
 
@@ -201,11 +202,15 @@ private slots:
         QVERIFY(!Action("MnuView5Tone")->isEnabled());
         QVERIFY(!Action("MnuViewScan")->isVisible());
 
+        // The 2-Tone editor opens whenever the radio's option shows its entry.
         fixture_->app.OptionFlags = {0, 1, 0, 0};
         window_->ApplyOptionFlags();
         QVERIFY(!Action("MnuView5Tone")->isVisible());
         QVERIFY(Action("MnuView2Tone")->isVisible());
         QVERIFY(!Action("MnuViewDTMF")->isVisible());
+        QVERIFY(Action("MnuView2Tone")->isEnabled());
+        Action("MnuView2Tone")->trigger();
+        QCOMPARE(ran_, std::vector<MainCommand>{MainCommand::TwoTone});
     }
 
     void shortcuts_data() {

@@ -6,6 +6,7 @@
 #include "files/new_data.h"
 #include "files/saved_copy.h"
 #include "system_ports.h"
+#include "ui/editors/frm_2tone.h"
 #include "ui/editors/frm_ch_edit.h"
 #include "ui/editors/frm_emg.h"
 #include "ui/editors/frm_model.h"
@@ -66,6 +67,10 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
             window.ShowListByData();
             window.LoadShowTree();
         }
+    });
+    window.SetCommandHandler(MainCommand::TwoTone, [&window, &data] {
+        if (Open2Tone(&window, data.app, data.codeplug))
+            window.ShowListByData(); // channels may have moved to another code
     });
     window.SetCommandHandler(MainCommand::ModelInfo, [&window, &data, paths, forgetRadio] {
         if (OpenModelSetup(&window, data.context, paths.InitFolder())) {
