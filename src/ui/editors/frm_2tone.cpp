@@ -32,7 +32,7 @@ constexpr int kToneBoxLength = 6;
 constexpr const char* kToneBoxLetters[kDecodeToneBoxCount] = {"A", "B", "C", "D"};
 
 // Grid measures, in twips.
-constexpr int kGridWidth = 5400;
+constexpr int kGridWidth = 6000; // wide enough for "Second Tone (Hz)" over its column
 constexpr int kGridHeight = 4300;
 constexpr int kHeadingHeight = 500;
 constexpr int kNumberColumnWidth = 500;
