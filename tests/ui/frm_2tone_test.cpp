@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -382,9 +383,17 @@ private slots:
                 krv::test::CheckCaptions(*dialog_, krv::TwipsToPixelsX(*dialog_, 100));
                 krv::test::SaveScreenshot(*dialog_, QString("twotone_%1_%2").arg(name, suffix));
             }
+            // Every heading fits over its column, margins included.
+            const QHeaderView& header = *Grid().horizontalHeader();
+            const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin);
             const QStringList headings = dialog_->ShownTables().front().headings;
-            for (const QString& heading : headings)
+            for (int column = 0; column < headings.size(); ++column) {
+                const QString& heading = headings[column];
                 QVERIFY(!heading.isEmpty());
+                QVERIFY2(header.sectionSize(column) >=
+                             header.fontMetrics().horizontalAdvance(heading) + margins,
+                         qPrintable(heading));
+            }
         }
         krv::SelectLanguage(app_, krv::test::ShippedProgramFolder(), 1);
     }
