@@ -69,10 +69,13 @@ void CellEditDelegate::initStyleOption(QStyleOptionViewItem* option,
     QStyledItemDelegate::initStyleOption(option, index);
     if (index.column() != 0)
         return;
-    // Never entered, yet not shown as disabled: the fixed column looks like the heading.
+    // Never entered, yet not shown as disabled: the fixed column looks like the heading. The view
+    // has chosen the disabled colours for it, so the heading's colours are taken as when active.
     option->state |= QStyle::State_Enabled;
-    option->backgroundBrush = option->palette.button();
-    option->palette.setBrush(QPalette::Text, option->palette.buttonText());
+    option->palette.setCurrentColorGroup(QPalette::Active);
+    option->backgroundBrush = option->palette.brush(QPalette::Active, QPalette::Button);
+    option->palette.setBrush(QPalette::Text,
+                             option->palette.brush(QPalette::Active, QPalette::ButtonText));
 }
 
 bool CellEditDelegate::eventFilter(QObject* object, QEvent* event) {
