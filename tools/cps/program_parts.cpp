@@ -8,6 +8,7 @@
 #include "system_ports.h"
 #include "ui/editors/frm_2tone.h"
 #include "ui/editors/frm_ch_edit.h"
+#include "ui/editors/frm_dtmf.h"
 #include "ui/editors/frm_emg.h"
 #include "ui/editors/frm_model.h"
 #include "ui/editors/frm_option.h"
@@ -67,6 +68,9 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
             window.ShowListByData();
             window.LoadShowTree();
         }
+    });
+    window.SetCommandHandler(MainCommand::Dtmf, [&window, &data] {
+        OpenDtmfSettings(&window, data.app, data.codeplug.settings.dtmf);
     });
     window.SetCommandHandler(MainCommand::TwoTone, [&window, &data] {
         if (Open2Tone(&window, data.app, data.codeplug))

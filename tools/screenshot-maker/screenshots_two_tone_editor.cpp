@@ -28,7 +28,7 @@ Picture TwoTonePage(const char* name, int page, std::optional<GridCell> cell = s
 
 } // namespace
 
-std::vector<Picture> SignallingEditorPictures() {
+std::vector<Picture> TwoToneEditorPictures() {
     return {TwoTonePage("twotone_encode", 0), TwoTonePage("twotone_decode", 1),
             TwoTonePage("twotone_editing", 0, GridCell{1, TwoToneGridRules::kNameColumn})};
 }
