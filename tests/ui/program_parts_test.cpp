@@ -87,6 +87,20 @@ private slots:
         QCOMPARE(Grid().RowHeightTwips(25), 300);
         QCOMPARE(Grid().CellText(25, 1), QString("462.56250"));
     }
+
+    void dtmfEntryEditsTheDataOfARadioWithTheOption() {
+        data_->app.OptionFlags = {0, 0, 1, 0};
+        window_->ApplyOptionFlags();
+        QVERIFY(window_->findChild<QAction*>("MnuViewDTMF")->isVisible());
+        AnswerWithOk([](QWidget& editor) {
+            editor.findChild<QLineEdit*>("txtCode0")->setText("1*2");
+            editor.findChild<QLineEdit*>("txtOwnId")->setText("321");
+        });
+        Run("MnuViewDTMF");
+        const krv::DtmfSettings& dtmf = data_->codeplug.settings.dtmf;
+        QCOMPARE(dtmf.MemoryCodes[0].Digits.Stripped(), std::string("1E2"));
+        QCOMPARE(dtmf.OwnId.Raw(), std::string("321"));
+    }
 };
 
 QTEST_MAIN(ProgramPartsTest)
