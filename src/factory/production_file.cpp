@@ -124,10 +124,8 @@ ProductionExportResult RunProductionExport(const Codeplug& codeplug, const AppSt
     if (selected.Contains(CodecSection::Frequency))
         sheet = BuildChannelSheet(encoded->channels, app, messages);
     if (!ExportProductionFile(path, sheet, encoded->image.written.MarksOf(selected),
-                              encoded->image)) {
-        messages.ShowMessage(std::string(kProductionFileError));
+                              encoded->image))
         return ProductionExportResult::FileNotWritten;
-    }
     return ProductionExportResult::Written;
 }
 

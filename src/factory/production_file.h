@@ -55,8 +55,8 @@ enum class ProductionExportResult { Written, EncodeFailed, FileNotWritten };
 // fresh image (a copy; neither the records nor the program's image change), the blocks the
 // selected sections wrote marked, the channel sheet when the channel box is ticked, then the
 // file. An encoder that fails shows its message ("<encoder>Error") and nothing is written, so
-// the station never gets a half-encoded image; a file that cannot be written shows
-// kProductionFileError and an old file stays as it was.
+// the station never gets a half-encoded image. A file that cannot be written is left to the
+// caller to report (the window with kProductionFileError); an old file stays as it was.
 ProductionExportResult RunProductionExport(const Codeplug& codeplug, const AppState& app,
                                            MessageSink& messages, const ProductionSections& boxes,
                                            const std::filesystem::path& path);

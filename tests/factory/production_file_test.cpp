@@ -154,7 +154,7 @@ TEST_F(ProductionFileTest, AFileThatCannotBeWrittenIsReported) {
     boxes[0] = true;
     EXPECT_EQ(RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "no" / "x.EPM"),
               ProductionExportResult::FileNotWritten);
-    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kProductionFileError)});
+    EXPECT_TRUE(messages.shown.empty()); // the caller says it in its own words
 }
 
 // A half-encoded image must never reach the production station: the encoder's message is shown

@@ -94,11 +94,16 @@ void Frm_AutoTest::OnExport() {
     const auto file = dialogs_.saveFile(this, QString(), Utf8("电调生产频 (*.EPM)"));
     if (!file)
         return;
-    // A file that cannot be written has been reported, and the window closes as after an
-    // export; records that cannot be encoded wrote nothing, and it stays open.
-    if (RunProductionExport(codeplug_, app_, messages_, sections, *file) !=
-        ProductionExportResult::EncodeFailed)
-        accept();
+    switch (RunProductionExport(codeplug_, app_, messages_, sections, *file)) {
+    case ProductionExportResult::EncodeFailed:
+        return; // the encoder's message is shown, nothing is written: the window stays open
+    case ProductionExportResult::FileNotWritten:
+        messages_.ShowMessage(std::string(kProductionFileError));
+        break; // the window closes as after an export
+    case ProductionExportResult::Written:
+        break;
+    }
+    accept();
 }
 
 void OpenAutoTest(QWidget* parent, AppState& app, const Codeplug& codeplug, MessageSink& messages) {
