@@ -3,45 +3,34 @@
 #include "app/atomic_file.h"
 #include "codeplug/bulk_codec.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace krv {
 
 namespace {
 
-// Each box with the encoder whose written blocks it marks.
-struct BoxDesign {
-    ProductionBox box;
-    std::optional<CodecSection> section;
-};
-
-constexpr std::array<BoxDesign, kProductionBoxCount> kBoxes{{
-    {{"信道", true, true, ""}, CodecSection::Frequency},
-    {{"收音机", false, false, ""}, std::nullopt},
-    {{"AM", false, false, ""}, std::nullopt},
-    {{"MSK", false, false, ""}, std::nullopt},
-    {{"整机功能", true, false, "option"}, CodecSection::Option},
-    {{"组信道", false, false, ""}, std::nullopt},
-    {{"DTMF", true, false, "dtmf"}, CodecSection::Dtmf},
-    {{"2Tone", true, false, "2tone"}, CodecSection::TwoTone},
-    {{"5Tone", true, false, "5tone"}, CodecSection::FiveTone},
-    {{"紧急报警", true, false, "alert"}, CodecSection::Alert},
-    {{"通讯簿", true, false, "book"}, CodecSection::DtmfContactBook},
-    {{"信道扫描信息", false, false, ""}, CodecSection::Scan},
+constexpr std::array<ProductionBox, kProductionBoxCount> kBoxes{{
+    {"信道", true, true, "", CodecSection::Frequency},
+    {"收音机", false, false, "", std::nullopt},
+    {"AM", false, false, "", std::nullopt},
+    {"MSK", false, false, "", std::nullopt},
+    {"整机功能", true, false, "option", CodecSection::Option},
+    {"组信道", false, false, "", std::nullopt},
+    {"DTMF", true, false, "dtmf", CodecSection::Dtmf},
+    {"2Tone", true, false, "2tone", CodecSection::TwoTone},
+    {"5Tone", true, false, "5tone", CodecSection::FiveTone},
+    {"紧急报警", true, false, "alert", CodecSection::Alert},
+    {"通讯簿", true, false, "book", CodecSection::DtmfContactBook},
+    // Hidden, so never ticked: the scan block is never marked.
+    {"信道扫描信息", false, false, "", CodecSection::Scan},
 }};
-
-constexpr std::array<ProductionBox, kProductionBoxCount> kShownBoxes = [] {
-    std::array<ProductionBox, kProductionBoxCount> boxes{};
-    for (std::size_t k = 0; k < kProductionBoxCount; ++k)
-        boxes[k] = kBoxes[k].box;
-    return boxes;
-}();
 
 constexpr std::string_view kLineEnd = "\r\n";
 
 std::optional<std::size_t> BoxNamed(std::string_view name) {
     for (std::size_t k = 0; k < kProductionBoxCount; ++k)
-        if (!name.empty() && kBoxes[k].box.optionName == name)
+        if (!name.empty() && kBoxes[k].optionName == name)
             return k;
     return std::nullopt;
 }
@@ -79,13 +68,13 @@ CodecSections SelectedSections(const ProductionSections& boxes) {
 }
 
 const std::array<ProductionBox, kProductionBoxCount>& ProductionBoxes() {
-    return kShownBoxes;
+    return kBoxes;
 }
 
 ProductionSections DefaultProductionSections() {
     ProductionSections boxes{};
     for (std::size_t k = 0; k < kProductionBoxCount; ++k)
-        boxes[k] = kBoxes[k].box.alwaysTicked;
+        boxes[k] = kBoxes[k].alwaysTicked;
     return boxes;
 }
 

@@ -34,8 +34,9 @@ CodecSections SelectedSections(const ProductionSections& boxes);
 struct ProductionBox {
     std::string_view caption;
     bool shown;
-    bool alwaysTicked;           // ticked and cannot be cleared: the channels
-    std::string_view optionName; // its name in the command line's --sections; "" for none
+    bool alwaysTicked;                   // ticked and cannot be cleared: the channels
+    std::string_view optionName;         // its name in the command line's --sections; "" for none
+    std::optional<CodecSection> section; // the encoder whose written blocks it marks
 };
 const std::array<ProductionBox, kProductionBoxCount>& ProductionBoxes();
 
