@@ -50,7 +50,9 @@ public:
     void Pump(std::chrono::milliseconds time, const std::function<bool()>& done) {
         deadline.passed = false;
         timer.Start(static_cast<int>(time.count()));
-        RunLinkLoop(port, timer, [&] { return deadline.passed || done(); });
+        // The loop wakes for the port and the timer only, not for bytes reaching the far end:
+        // `done` gets a last look at the deadline, as the kernel may hand them over late.
+        RunLinkLoop(port, timer, [&] { return done() || deadline.passed; });
         timer.Stop();
     }
 
