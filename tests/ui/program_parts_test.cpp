@@ -115,6 +115,20 @@ private slots:
         QCOMPARE(opened, QString("Frm_AutoTest"));
         QVERIFY(!data_->app.AutoTestMode);
     }
+
+    void dtmfEntryEditsTheDataOfARadioWithTheOption() {
+        data_->app.OptionFlags = {0, 0, 1, 0};
+        window_->ApplyOptionFlags();
+        QVERIFY(window_->findChild<QAction*>("MnuViewDTMF")->isVisible());
+        AnswerWithOk([](QWidget& editor) {
+            editor.findChild<QLineEdit*>("txtCode0")->setText("1*2");
+            editor.findChild<QLineEdit*>("txtOwnId")->setText("321");
+        });
+        Run("MnuViewDTMF");
+        const krv::DtmfSettings& dtmf = data_->codeplug.settings.dtmf;
+        QCOMPARE(dtmf.MemoryCodes[0].Digits.Stripped(), std::string("1E2"));
+        QCOMPARE(dtmf.OwnId.Raw(), std::string("321"));
+    }
 };
 
 QTEST_MAIN(ProgramPartsTest)

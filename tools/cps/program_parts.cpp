@@ -7,6 +7,7 @@
 #include "files/saved_copy.h"
 #include "system_ports.h"
 #include "ui/editors/frm_ch_edit.h"
+#include "ui/editors/frm_dtmf.h"
 #include "ui/editors/frm_emg.h"
 #include "ui/editors/frm_model.h"
 #include "ui/editors/frm_option.h"
@@ -68,6 +69,9 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
             window.ShowListByData();
             window.LoadShowTree();
         }
+    });
+    window.SetCommandHandler(MainCommand::Dtmf, [&window, &data] {
+        OpenDtmfSettings(&window, data.app, data.codeplug.settings.dtmf);
     });
     window.SetCommandHandler(MainCommand::ModelInfo, [&window, &data, paths, forgetRadio] {
         if (OpenModelSetup(&window, data.context, paths.InitFolder())) {

@@ -43,6 +43,8 @@ std::vector<Picture> MainWindowPictures();
 std::vector<Picture> ChannelEditorPictures();
 // Function settings, embedded information, model and band.
 std::vector<Picture> FunctionEditorPictures();
+// The DTMF settings editor and its special call composer.
+std::vector<Picture> DtmfEditorPictures();
 // The progress window while reading and writing, the port dialog, the password dialog.
 std::vector<Picture> RadioDialogPictures();
 // The factory's windows: the main window in factory mode, test data, the automatic test export.

@@ -49,6 +49,20 @@ void PutSampleData(ProgramData& data) {
     message.SerialNumber.Assign("202401020001");
     message.DealerCode.Assign("D42");
     message.RepairReason.Assign("Antenna replaced");
+
+    data.app.OptionFlags = {1, 1, 1, 0}; // as a radio with the signalling options reports them
+    DtmfSettings& dtmf = data.codeplug.settings.dtmf;
+    const auto code = [](auto& field, const char* digits) {
+        field.Digits.Assign(digits);
+        field.Length = static_cast<std::int16_t>(std::string_view(digits).size());
+    };
+    dtmf.OwnId.Assign("456");
+    code(dtmf.MemoryCodes[0], "012E456");
+    code(dtmf.MemoryCodes[1], "E456");
+    code(dtmf.MemoryCodes[2], "1234567890ABCDEF");
+    code(dtmf.BotCode, "E456");
+    code(dtmf.KillCode, "13579");
+    code(dtmf.StunCode, "24680");
     TakeSavedCopy(data.context); // as after a read: nothing to save
 }
 

@@ -65,7 +65,7 @@ const std::vector<MenuDesign>& MenuDesigns() {
              {"mnuEditCH", LanguageKey(1011), kNoKey, C::EditChannel},
              {"MnuViewSetMode", LanguageKey(1021), kNoKey, C::FunctionSettings},
              {"MnuViewRadio", LanguageKey(1022), kNoKey, std::nullopt, Shown::Never},
-             {"MnuViewDTMF", LanguageKey(1023), kNoKey, C::Dtmf, Shown::Never, true},
+             {"MnuViewDTMF", LanguageKey(1023), kNoKey, C::Dtmf, Shown::Never},
              {"MnuView2Tone", LanguageKey(1024), kNoKey, C::TwoTone, Shown::Never, true},
              {"MnuView5Tone", LanguageKey(1025), kNoKey, C::FiveTone, Shown::Never, true},
              {"MnuViewScan", LanguageKey(2401), kNoKey, C::Scan, Shown::Never, true},
