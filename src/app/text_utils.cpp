@@ -68,4 +68,31 @@ std::optional<long> ParseDecimal(std::string_view text, long low, long high) {
     return value;
 }
 
+std::string FillPlaceholders(std::string_view text, const std::vector<std::string>& values) {
+    // One pass from the left, so that a value holding "%2" is not filled in turn.
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const std::size_t n = static_cast<std::size_t>(next - '1');
+        if (text[i] == '%' && next >= '1' && next <= '9' && n < values.size()) {
+            filled += values[n];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
+std::string GroupedNumber(std::uintmax_t number) {
+    const std::string digits = std::to_string(number);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
 } // namespace krv

@@ -128,7 +128,7 @@ bool FileCommands::FileSave() {
     if (Ask(question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question) !=
         QMessageBox::Ok)
         return false;
-    return SaveDataFile(context_);
+    return SaveDataFile(context_).Succeeded();
 }
 
 bool FileCommands::FileSaveAs() {
