@@ -154,7 +154,7 @@ private slots:
             QCOMPARE(toolBar->findChild<QAction*>("TCommPort")->toolTip(), QString());
             const auto* tree = window.findChild<QTreeWidget*>("tvTreeView");
             QCOMPARE(tree->topLevelItem(0)->child(1)->text(0), fixture_->Text(5021));
-            QVERIFY(window.windowTitle().endsWith("[" + fixture_->Text(2012) + ":new.dat]"));
+            QVERIFY(window.windowTitle().endsWith("[" + fixture_->Text(2012) + ":new.dat][*]"));
         }
     }
 

@@ -304,14 +304,14 @@ private slots:
 
     void captionNamesModelBandAndFile() {
         const QString band = "Rx(400 - 489.995 MHz) Tx(400 - 489.995 MHz)";
-        QCOMPARE(window_->windowTitle(), "KRV660[KRV660:" + band + "][E2012:new.dat]");
+        QCOMPARE(window_->windowTitle(), "KRV660[KRV660:" + band + "][E2012:new.dat][*]");
         document_.filePath = "/home/u/radio/shop.dat";
         window_->SetDocument(document_);
         fixture_->app.bandText = "Rx(136 - 174 MHz) Tx(136 - 174 MHz)";
         window_->ShowListByData();
         QCOMPARE(window_->windowTitle(),
                  QString("KRV660[KRV660:Rx(136 - 174 MHz) Tx(136 - 174 MHz)][E2012:"
-                         "/home/u/radio/shop.dat]"));
+                         "/home/u/radio/shop.dat][*]"));
     }
 
     void channelGridIsRefilledWithTheCaption() {
@@ -328,7 +328,7 @@ private slots:
 
     void statusBarShowsStatusDateAndTime() {
         const QStatusBar& bar = *window_->statusBar();
-        QCOMPARE(bar.findChild<QLabel*>("panelStatus")->text(), QString("Status"));
+        QCOMPARE(bar.findChild<QLabel*>("panelStatus")->text(), fixture_->Text(2720)); // "Ready"
         QCOMPARE(bar.findChild<QLabel*>("panelDate")->text(),
                  QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
         QVERIFY(!bar.findChild<QLabel*>("panelTime")->text().isEmpty());

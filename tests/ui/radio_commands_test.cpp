@@ -198,18 +198,21 @@ private slots:
         }
     }
 
-    void closingTheProgressWindowAsksToStop_data() {
-        QTest::addColumn<bool>("escape");
+    // Cancel, the close box and Escape ask first; a stop ends the link with the read's failure
+    // text and the data as it was. The simulator answers byte by byte, as a slow line does.
+    void stoppingTheTransferAsksFirst_data() {
+        QTest::addColumn<int>("how"); // 0 Cancel button, 1 close box, 2 Escape
         QTest::addColumn<bool>("stop");
-        QTest::newRow("close box, stopped") << false << true;
-        QTest::newRow("Escape, stopped") << true << true;
-        QTest::newRow("close box, carried on") << false << false;
+        QTest::newRow("Cancel button, stopped") << 0 << true;
+        QTest::newRow("close box, stopped") << 1 << true;
+        QTest::newRow("Escape, stopped") << 2 << true;
+        QTest::newRow("Cancel button, carried on") << 0 << false;
     }
-    void closingTheProgressWindowAsksToStop() {
-        QFETCH(bool, escape);
+    void stoppingTheTransferAsksFirst() {
+        QFETCH(int, how);
         QFETCH(bool, stop);
         Rig rig;
-        SimProcess sim(Unpaced(RadioMemory()));
+        SimProcess sim(Unpaced(RadioMemory(), {"--delivery", "bytes"}));
         rig.Connect(sim);
         rig.document.filePath = "kept/old.dat";
         rig.document.untitled = false;
@@ -217,11 +220,14 @@ private slots:
         rig.onAsk = [&](const QString& text) {
             if (text != BuiltIn(krv::BuiltInMessage::ReadConfirmation))
                 return;
-            AtPercent(*rig.commands->ProgressWindow(), 10, [escape](krv::FrmProgress& window) {
-                if (escape)
-                    QTest::keyClick(&window, Qt::Key_Escape);
-                else
+            AtPercent(*rig.commands->ProgressWindow(), 10, [how](krv::FrmProgress& window) {
+                if (how == 0)
+                    QTest::mouseClick(window.findChild<QPushButton*>("CommandCancel"),
+                                      Qt::LeftButton);
+                else if (how == 1)
                     window.close();
+                else
+                    QTest::keyClick(&window, Qt::Key_Escape);
             });
         };
 
@@ -237,6 +243,8 @@ private slots:
         }
         QCOMPARE(rig.asked[2], rig.Text(2006));
         QCOMPARE(rig.refills, 0);
+        QVERIFY(!rig.files->DataModified());
+        QCOMPARE(rig.window.StatusBarText(), rig.Text(2006));
         QCOMPARE(rig.codeplug.embedded.SerialNumber.Stripped(), std::string());
         QCOMPARE(rig.document.filePath, std::filesystem::path("kept/old.dat"));
         QVERIFY(!rig.document.untitled);
@@ -256,7 +264,7 @@ private slots:
         QTest::newRow("unmodified") << false << 0 << 0;
         QTest::newRow("Yes saves") << true << int(QMessageBox::Yes) << 1;
         QTest::newRow("No") << true << int(QMessageBox::No) << 0;
-        QTest::newRow("Cancel still reads") << true << int(QMessageBox::Cancel) << 0;
+        QTest::newRow("Cancel ends the command") << true << int(QMessageBox::Cancel) << 0;
     }
     void modifiedDataIsOfferedForSavingBeforeARead() {
         QFETCH(bool, modified);
@@ -277,7 +285,8 @@ private slots:
         if (modified)
             expected.push_back(
                 QString::fromStdString(rig.app.texts.GetLanguageText("MSG", "9001")));
-        expected.push_back(BuiltIn(krv::BuiltInMessage::ReadConfirmation));
+        if (answer != QMessageBox::Cancel)
+            expected.push_back(BuiltIn(krv::BuiltInMessage::ReadConfirmation));
         QCOMPARE(rig.asked, expected);
         QCOMPARE(rig.saves, saves);
         QVERIFY(!rig.commands->Engine().Busy());
@@ -395,9 +404,14 @@ private slots:
         QCOMPARE(label1->text(), label);
         QCOMPARE(label2->text(), QString("0%"));
         QCOMPARE(bar->value(), 0);
-        QVERIFY(window.findChildren<QAbstractButton*>().isEmpty());
+        auto* cancel = window.findChild<QPushButton*>("CommandCancel");
+        QVERIFY(cancel && cancel->isVisible());
+        QCOMPARE(cancel->text(), QString::fromStdString(shipped.app.texts.GetLanguageText(102)));
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        // "Completion percentage: 9%": a blank between caption and value.
         QCOMPARE(label2->geometry().left() - label1->geometry().right() - 1,
-                 krv::TwipsToPixelsX(window, 10));
+                 label1->fontMetrics().horizontalAdvance(' '));
 
         const std::pair<int, int> values[] = {{42, 42}, {100, 100}, {250, 100}, {-5, 0}};
         for (const auto& [given, shown] : values) {
