@@ -145,15 +145,14 @@ DataReport MakeDataReport(const Codeplug& codeplug, const AppState& app, Message
     report.sections.push_back(FunctionSettings(codeplug, texts));
 
     const ScanSettings& scan = codeplug.settings.scan;
-    report.sections.push_back(NumberSection("scan", LanguageKey(2400),
-                                            {{"ScanMode", LanguageKey(2402), scan.ScanMode},
-                                             {"PriorityMode", LanguageKey(2403), scan.PriorityMode},
-                                             {"RevertChannel", LanguageKey(2406), scan.RevertChannel},
-                                             {"PriorityChannel1", LanguageKey(2404),
-                                              scan.PriorityChannel1},
-                                             {"PriorityChannel2", LanguageKey(2405),
-                                              scan.PriorityChannel2}},
-                                            texts));
+    report.sections.push_back(
+        NumberSection("scan", LanguageKey(2400),
+                      {{"ScanMode", LanguageKey(2402), scan.ScanMode},
+                       {"PriorityMode", LanguageKey(2403), scan.PriorityMode},
+                       {"RevertChannel", LanguageKey(2406), scan.RevertChannel},
+                       {"PriorityChannel1", LanguageKey(2404), scan.PriorityChannel1},
+                       {"PriorityChannel2", LanguageKey(2405), scan.PriorityChannel2}},
+                      texts));
     const AlertSettings& alert = codeplug.settings.alert;
     report.sections.push_back(
         NumberSection("emergencyAlarm", LanguageKey(2600),
@@ -162,11 +161,10 @@ DataReport MakeDataReport(const Codeplug& codeplug, const AppState& app, Message
                        {"EmergencyChannel", LanguageKey(2610), alert.EmergencyChannel}},
                       texts));
 
-    report.sections.push_back(
-        {"dtmf",
-         "DTMF",
-         {{"OwnId", Caption(texts, LanguageKey(3002)),
-           RecordTextForDisplay(codeplug.settings.dtmf.OwnId.Raw())}}});
+    report.sections.push_back({"dtmf",
+                               "DTMF",
+                               {{"OwnId", Caption(texts, LanguageKey(3002)),
+                                 RecordTextForDisplay(codeplug.settings.dtmf.OwnId.Raw())}}});
 
     SettingsSection book{"contactBook", Caption(texts, LanguageKey(1800)), {}};
     for (const ContactBookEntry& entry : codeplug.contactBook) {

@@ -66,8 +66,8 @@ std::string DataFileErrorText(const DataFileOutcome& outcome, const AppState& ap
         values.push_back(companion);
         break;
     case DataFileProblem::kChannelFileShort:
-        values.insert(values.end(), {companion, GroupedNumber(outcome.size),
-                                     GroupedNumber(outcome.expected)});
+        values.insert(values.end(),
+                      {companion, GroupedNumber(outcome.size), GroupedNumber(outcome.expected)});
         break;
     default:
         break;

@@ -20,7 +20,7 @@ std::size_t DisplayWidth(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if ((byte & 0xC0) == 0x80)
-            continue; // a continuation byte
+            continue;                  // a continuation byte
         width += byte >= 0xE1 ? 2 : 1; // U+1000 and above: wide enough for CJK
     }
     return width;
