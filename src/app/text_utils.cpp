@@ -95,4 +95,27 @@ std::string GroupedNumber(std::uintmax_t number) {
     return grouped;
 }
 
+std::string PlainCaption(std::string_view menuCaption) {
+    std::string plain;
+    for (std::size_t i = 0; i < menuCaption.size(); ++i) {
+        const char c = menuCaption[i];
+        if (c != '&') {
+            plain += c;
+            continue;
+        }
+        if (i + 1 < menuCaption.size() && menuCaption[i + 1] == '&') {
+            plain += '&'; // "&&" stands for the character itself
+            ++i;
+        } else if (!plain.empty() && plain.back() == '(' && i + 2 < menuCaption.size() &&
+                   menuCaption[i + 2] == ')') {
+            plain.pop_back(); // "(&R)" after a caption without the letter: all of it goes
+            i += 2;
+        }
+    }
+    for (const std::string_view ellipsis : {"...", "\xE2\x80\xA6"})
+        if (plain.ends_with(ellipsis))
+            plain.resize(plain.size() - ellipsis.size());
+    return std::string(TrimBlanks(plain));
+}
+
 } // namespace krv

@@ -27,6 +27,11 @@ std::optional<long> ParseDecimal(std::string_view text, long low, long high);
 // stays as it is.
 std::string FillPlaceholders(std::string_view text, const std::vector<std::string>& values);
 
+// A menu caption as a tooltip or window title shows it: without its access key ("&Read" ->
+// "Read", "读取(&R)" -> "读取", "&&" -> "&") and without the "..." that marks a menu entry
+// opening a window.
+std::string PlainCaption(std::string_view menuCaption);
+
 // A count with its thousands grouped: 8619 -> "8,619".
 std::string GroupedNumber(std::uintmax_t number);
 
