@@ -5,6 +5,7 @@
 #include "app/ini_file.h"
 #include "support/radio_rig.h"
 #include "support/ui_fixture.h"
+#include "ui/common/title_width.h"
 #include "ui/common/twips.h"
 #include "ui/main/frm_com_set.h"
 #include "ui/main/frm_main.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -333,24 +335,34 @@ private slots:
         SimProcess sim(Unpaced(RadioMemory(), {"--password", "Ab1"}));
         rig.Connect(sim);
 
-        // A wrong password ends the read; the next read offers it again.
+        // A wrong password ends the read; the next read offers it again. The dialog says why it
+        // opened: first that the radio is protected, then that the password did not match.
         QString offered = "none";
+        QString explained;
+        const auto explanation = [](krv::FrmPassWord& dialog) {
+            const auto* label = dialog.findChild<QLabel*>("lblExplanation");
+            return label && label->isVisible() ? label->text() : QString();
+        };
         AnswerPasswordDialog([&](krv::FrmPassWord& dialog) {
             offered = dialog.findChild<QLineEdit*>("Text1")->text();
+            explained = explanation(dialog);
             TypePassword(dialog, "ab1");
         });
         rig.commands->Read();
         QCOMPARE(offered, QString());
+        QCOMPARE(explained, rig.Text(2732));
         QCOMPARE(rig.asked.back(), rig.Text(2006));
         QCOMPARE(rig.app.RadioPassword, std::string("ab1"));
         QCOMPARE(rig.refills, 0);
 
         AnswerPasswordDialog([&](krv::FrmPassWord& dialog) {
             offered = dialog.findChild<QLineEdit*>("Text1")->text();
+            explained = explanation(dialog);
             TypePassword(dialog, "Ab1");
         });
         rig.commands->Read();
         QCOMPARE(offered, QString("ab1"));
+        QCOMPARE(explained, rig.Text(2733));
         QCOMPARE(rig.asked.back(), rig.Text(2004));
         QCOMPARE(rig.app.RadioPassword, std::string("Ab1"));
 
@@ -439,10 +451,14 @@ private slots:
             shipped.app.ComPortNumber = 33;
             krv::FrmProgress progress(shipped.app, krv::LinkOperation::Read);
             progress.SetProgressValue(42);
-            krv::FrmComSet ports(shipped.app, scratch.filePath("mysetup.ini").toStdString(), [] {
+            const std::string longPath =
+                "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+            shipped.app.comDevice = longPath; // typed by the user
+            krv::FrmComSet ports(shipped.app, scratch.filePath("mysetup.ini").toStdString(), [&] {
                 return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"};
             });
-            krv::FrmPassWord password(shipped.app, "1234");
+            krv::FrmPassWord password(shipped.app, "1234", nullptr,
+                                      krv::PasswordExplanation(shipped.app, {}));
             const std::pair<QWidget*, const char*> windows[] = {
                 {&progress, "progress"}, {&ports, "com_set"}, {&password, "password"}};
             for (const auto& [window, name] : windows) {
@@ -451,6 +467,15 @@ private slots:
                 for (const QLabel* label : window->findChildren<QLabel*>())
                     QVERIFY2(label->width() >= label->sizeHint().width(),
                              qPrintable(QString("%1 %2").arg(name, label->text())));
+                // The title bar has room for the whole title.
+                QVERIFY2(window->width() >= krv::TitleBarWidth(*window, window->windowTitle()),
+                         name);
+                if (window == &ports) { // a long device path shows whole in the field
+                    const QLineEdit* edit = ports.findChild<QComboBox*>("Combo1")->lineEdit();
+                    QCOMPARE(edit->text(), QString::fromStdString(longPath));
+                    QVERIFY(edit->width() >= edit->fontMetrics().horizontalAdvance(
+                                                 QString::fromStdString(longPath)));
+                }
                 const QString file = QDir(folder).filePath(QString("%1_%2.png").arg(name, suffix));
                 QVERIFY(window->grab().save(file));
                 window->hide();

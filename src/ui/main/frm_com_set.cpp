@@ -6,7 +6,11 @@
 #include "ui/common/one_field_dialog.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace krv {
 
@@ -15,6 +19,10 @@ namespace {
 // The highest port number a port name can carry.
 constexpr int kHighestPort = 255;
 constexpr int kLabelGapTwips = 50;
+// The port field shows this many characters at least, and grows with a longer device path up to
+// the most a dialog can sensibly hold.
+constexpr int kShortestField = 24;
+constexpr int kLongestField = 80;
 
 } // namespace
 
@@ -29,7 +37,7 @@ FrmComSet::FrmComSet(AppState& app, std::filesystem::path mySetupFile, SerialDev
     Combo1->setObjectName("Combo1");
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setMinimumContentsLength(24);
+    Combo1->setMinimumContentsLength(kShortestField);
     connect(Combo1, &QComboBox::activated, this, [this](int index) {
         PortID_ = index < 0 ? 0 : PortNumberOfEntry(entries_[static_cast<std::size_t>(index)]);
     });
@@ -42,6 +50,7 @@ FrmComSet::FrmComSet(AppState& app, std::filesystem::path mySetupFile, SerialDev
     } else {
         ChoosePort(app.ComPortNumber);
     }
+    FitFieldToPorts();
 
     ReShowComPortTimer = new QTimer(this);
     ReShowComPortTimer->setObjectName("ReShowComPortTimer");
@@ -63,7 +72,22 @@ bool FrmComSet::FillList() {
     Combo1->clear();
     for (const std::string& entry : entries_)
         Combo1->addItem(QString::fromStdString(entry));
+    FitFieldToPorts();
     return true;
+}
+
+void FrmComSet::FitFieldToPorts() {
+    const QFontMetrics metrics = Combo1->fontMetrics();
+    int longest = metrics.horizontalAdvance(Combo1->currentText());
+    for (int i = 0; i < Combo1->count(); ++i)
+        longest = std::max(longest, metrics.horizontalAdvance(Combo1->itemText(i)));
+    longest = std::min(longest, metrics.horizontalAdvance('x') * kLongestField);
+    QStyleOptionComboBox option;
+    option.initFrom(Combo1);
+    option.editable = true;
+    const QSize text(longest + metrics.horizontalAdvance(' '), metrics.height());
+    Combo1->setMinimumWidth(
+        Combo1->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, Combo1).width());
 }
 
 void FrmComSet::ChoosePort(int number) {
