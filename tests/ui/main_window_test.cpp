@@ -286,6 +286,25 @@ private slots:
                                            MainCommand::TestData}));
     }
 
+    // Enter, Return and Space open the current node as a click does; other keys move as usual.
+    void treeKeysRunCommands() {
+        MakeWindow(true);
+        RecordAllCommands();
+        auto& tree = *window_->findChild<QTreeWidget*>("tvTreeView");
+        const std::pair<const char*, Qt::Key> presses[] = {
+            {"N4", Qt::Key_Return}, {"N9", Qt::Key_Enter}, {"N14", Qt::Key_Space}};
+        for (const auto& [key, press] : presses) {
+            tree.setCurrentItem(TreeNode(tree, key));
+            QTest::keyClick(&tree, press);
+        }
+        QCOMPARE(ran_,
+                 (std::vector<MainCommand>{MainCommand::FunctionSettings, MainCommand::EmbeddedRead,
+                                           MainCommand::TestData}));
+        tree.setCurrentItem(TreeNode(tree, "N4"));
+        QTest::keyClick(&tree, Qt::Key_Down);
+        QCOMPARE(ran_.size(), std::size_t(3));
+    }
+
     void viewMenuTogglesTheBars() {
         auto* toolBar = window_->findChild<QToolBar*>("tbToolBar");
         QStatusBar* statusBar = window_->statusBar();

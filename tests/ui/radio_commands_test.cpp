@@ -143,6 +143,37 @@ private slots:
         QVERIFY(!rig.window.menuBar()->findChild<QAction*>("MnuView5Tone")->isVisible());
     }
 
+    // The title's modified mark and the status bar follow what just happened: a read leaves
+    // unmodified data and says what came from where, an edit marks it, a save clears the mark.
+    void modifiedMarkAndStatusFollowTheCommands() {
+        Rig rig;
+        SimProcess sim(Unpaced(RadioMemory()));
+        rig.Connect(sim);
+        QCOMPARE(rig.window.StatusBarText(), rig.Text(2720)); // "Ready"
+        rig.Modify();
+        rig.window.UpdateModifiedMark();
+        QVERIFY(rig.window.isWindowModified());
+        rig.answers = {QMessageBox::No}; // do not save first
+
+        rig.commands->Read();
+
+        QVERIFY(!rig.window.isWindowModified());
+        const QString port = QString::fromStdString(rig.app.comDevice);
+        QCOMPARE(
+            rig.window.StatusBarText(),
+            QString("Read %1 channels from %2").arg(rig.codeplug.channels.ChannelCount).arg(port));
+
+        rig.Modify();
+        rig.window.findChild<QAction*>("mnuFileSave")->trigger(); // the Save box answers
+        QVERIFY(!rig.window.isWindowModified());
+        QCOMPARE(rig.window.StatusBarText(), QString("Saved saved.dat"));
+        QVERIFY(rig.window.windowTitle().endsWith("saved.dat][*]"));
+
+        rig.codeplug.settings.option.Option1705 = 8; // another edit after the save
+        rig.window.UpdateModifiedMark();
+        QVERIFY(rig.window.isWindowModified());
+    }
+
     void writeSendsTheEncodedImage() {
         Rig rig;
         const krv::test::Bytes original = PatternMemory();
