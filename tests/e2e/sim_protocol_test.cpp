@@ -60,7 +60,9 @@ TEST(SimProtocol, IdentificationReportsModelBandVersionOptionsAndStatus) {
         std::vector<std::string> args;
         Bytes block;
     } cases[] = {
-        {{}, {0x49, 'K', 'R', 'V', '6', '6', '0', 0x00, 49, 'V', '1', '0', '0', 0x00, 0x00, 0x06}},
+        {{}, {0x49, 'K', 'R', 'V', '6', '6', '0', 0x00, 49, 'V', '1', '0', '0', 0xE0, 0x00, 0x06}},
+        {{"--options", "0"},
+         {0x49, 'K', 'R', 'V', '6', '6', '0', 0x00, 49, 'V', '1', '0', '0', 0x00, 0x00, 0x06}},
         {{"--model", "KRV6601", "--band", "0x3A", "--version", "V1", "--options", "0xE0",
           "--killed"},
          {0x49, 'K', 'R', 'V', '6', '6', '0', '1', 0x3A, 'V', '1', 0, 0, 0xE0, 0x01, 0x06}},

@@ -182,17 +182,18 @@ private slots:
         QVERIFY(!Action("TNewFile")->isEnabled());
     }
 
-    void signallingEntriesAreNeverEnabled() {
+    void signallingEntriesFollowTheOptionFlags() {
         RecordAllCommands();
         for (const char* name : {"MnuViewDTMF", "MnuView2Tone", "MnuView5Tone", "MnuViewScan",
-                                 "MnuViewAlert", "MnuCommBook"}) {
+                                 "MnuViewAlert", "MnuCommBook"})
             QVERIFY2(!Action(name)->isVisible(), name);
+        for (const char* name :
+             {"MnuView2Tone", "MnuView5Tone", "MnuViewScan", "MnuViewAlert", "MnuCommBook"})
             QVERIFY2(!Action(name)->isEnabled(), name);
-        }
         for (const char* name : {"MnuViewRadio", "MnuHelpContent"})
             QVERIFY2(!Action(name)->isVisible(), name);
 
-        // A radio with 5-Tone and DTMF: those two are shown, still disabled.
+        // A radio with 5-Tone and DTMF: those two are shown; the DTMF editor can be opened.
         fixture_->app.OptionFlags = {1, 0, 1, 0};
         window_->ApplyOptionFlags();
         QVERIFY(Action("MnuView5Tone")->isVisible());
@@ -200,12 +201,24 @@ private slots:
         QVERIFY(Action("MnuViewDTMF")->isVisible());
         QVERIFY(!Action("MnuView5Tone")->isEnabled());
         QVERIFY(!Action("MnuViewScan")->isVisible());
+        Action("MnuViewDTMF")->trigger();
+        QCOMPARE(ran_, std::vector<MainCommand>{MainCommand::Dtmf});
 
+        // A radio with 2-Tone: the 2-Tone editor can be opened.
         fixture_->app.OptionFlags = {0, 1, 0, 0};
         window_->ApplyOptionFlags();
         QVERIFY(!Action("MnuView5Tone")->isVisible());
         QVERIFY(Action("MnuView2Tone")->isVisible());
         QVERIFY(!Action("MnuViewDTMF")->isVisible());
+        ran_.clear();
+        Action("MnuView2Tone")->trigger();
+        QCOMPARE(ran_, std::vector<MainCommand>{MainCommand::TwoTone});
+
+        // The options stored at the last run show their entries from the start.
+        fixture_->app.OptionFlags = {0, 0, 1, 0};
+        MakeWindow();
+        QVERIFY(Action("MnuViewDTMF")->isVisible());
+        QVERIFY(!Action("MnuViewDTMF")->isEnabled()); // until it has its editor
     }
 
     void shortcuts_data() {

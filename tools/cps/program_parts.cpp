@@ -6,7 +6,9 @@
 #include "files/new_data.h"
 #include "files/saved_copy.h"
 #include "system_ports.h"
+#include "ui/editors/frm_2tone.h"
 #include "ui/editors/frm_ch_edit.h"
+#include "ui/editors/frm_dtmf.h"
 #include "ui/editors/frm_emg.h"
 #include "ui/editors/frm_model.h"
 #include "ui/editors/frm_option.h"
@@ -66,6 +68,13 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
             window.ShowListByData();
             window.LoadShowTree();
         }
+    });
+    window.SetCommandHandler(MainCommand::Dtmf, [&window, &data] {
+        OpenDtmfSettings(&window, data.app, data.codeplug.settings.dtmf);
+    });
+    window.SetCommandHandler(MainCommand::TwoTone, [&window, &data] {
+        if (Open2Tone(&window, data.app, data.codeplug))
+            window.ShowListByData(); // channels may have moved to another code
     });
     window.SetCommandHandler(MainCommand::ModelInfo, [&window, &data, paths, forgetRadio] {
         if (OpenModelSetup(&window, data.context, paths.InitFolder())) {

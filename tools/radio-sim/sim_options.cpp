@@ -183,6 +183,7 @@ Memory and identity:
   --version TEXT         firmware version (up to 4 characters; default V100)
   --band N               band byte (default 49)
   --options N            option bits: 0x80 5-Tone, 0x40 2-Tone, 0x20 DTMF, 0x10 fourth option
+                         (default 0xE0)
   --killed, --stunned    status bits in the identification
 
 Line:

@@ -61,6 +61,7 @@ frmMain::frmMain(AppState& app, const ProgramPaths& paths, SettingsStore& settin
     RestoreMainGeometry(*this, settings_);
     SizeControls();
     splitter_->setSizes({TwipsToPixelsX(*this, kStartTreeWidth), width()});
+    ApplyOptionFlags(); // as the options were stored at the last run
     LoadShowTree();
     ShowListByData();
 }

@@ -48,8 +48,8 @@ public:
     void Form_ReLoad();
     // Redoes the layout limits: the window's least width and the splitter's range.
     void SizeControls();
-    // After a radio's identification: shows the 5-Tone, 2-Tone and DTMF entries for the options
-    // the OptionFlags hold.
+    // At start-up and after a radio's identification: shows the 5-Tone, 2-Tone and DTMF entries
+    // for the options the OptionFlags hold.
     void ApplyOptionFlags();
 
     // The caption with the modified mark's place ("[*]"), shown when the data differs from what

@@ -14,7 +14,9 @@ struct RadioIdentitySettings {
     std::string model = "KRV660"; // at most 7 characters
     std::uint8_t band = 49;
     std::string version = "V100"; // at most 4 characters
-    std::uint8_t options = 0;     // bit 7 5-Tone, bit 6 2-Tone, bit 5 DTMF, bit 4 fourth option
+    // Bit 7 5-Tone, bit 6 2-Tone, bit 5 DTMF, bit 4 fourth option: the signalling options of a
+    // usual radio.
+    std::uint8_t options = 0xE0;
     bool killed = false;
     bool stunned = false;
 };
