@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -45,6 +47,10 @@ std::vector<std::string> Paths(const std::vector<SerialDeviceInfo>& devices) {
         paths.push_back(device.device);
     return paths;
 }
+// The port field shows this many characters at least, and grows with a longer device path up to
+// the most a dialog can sensibly hold.
+constexpr int kShortestField = 24;
+constexpr int kLongestField = 80;
 
 } // namespace
 
@@ -59,7 +65,7 @@ FrmComSet::FrmComSet(AppState& app, std::filesystem::path mySetupFile, SerialDev
     Combo1->setObjectName("Combo1");
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setMinimumContentsLength(24);
+    Combo1->setMinimumContentsLength(kShortestField);
     connect(Combo1, &QComboBox::activated, this, [this](int index) {
         PortID_ = index < 0 ? 0 : PortNumberOfEntry(entries_[static_cast<std::size_t>(index)]);
     });
@@ -82,6 +88,7 @@ FrmComSet::FrmComSet(AppState& app, std::filesystem::path mySetupFile, SerialDev
     } else {
         ChoosePort(app.ComPortNumber);
     }
+    FitFieldToPorts();
 
     ReShowComPortTimer = new QTimer(this);
     ReShowComPortTimer->setObjectName("ReShowComPortTimer");
@@ -112,7 +119,22 @@ bool FrmComSet::FillList() {
     Combo1->clear();
     for (const std::string& entry : entries_)
         Combo1->addItem(QString::fromStdString(entry));
+    FitFieldToPorts();
     return true;
+}
+
+void FrmComSet::FitFieldToPorts() {
+    const QFontMetrics metrics = Combo1->fontMetrics();
+    int longest = metrics.horizontalAdvance(Combo1->currentText());
+    for (int i = 0; i < Combo1->count(); ++i)
+        longest = std::max(longest, metrics.horizontalAdvance(Combo1->itemText(i)));
+    longest = std::min(longest, metrics.horizontalAdvance('x') * kLongestField);
+    QStyleOptionComboBox option;
+    option.initFrom(Combo1);
+    option.editable = true;
+    const QSize text(longest + metrics.horizontalAdvance(' '), metrics.height());
+    Combo1->setMinimumWidth(
+        Combo1->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, Combo1).width());
 }
 
 void FrmComSet::ChoosePort(int number) {

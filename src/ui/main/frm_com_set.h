@@ -51,6 +51,8 @@ public:
 private:
     // Fills Combo1 from the system; false when the list did not change.
     bool FillList();
+    // Widens the port field to the longest device path it holds or shows.
+    void FitFieldToPorts();
     void ChoosePort(int number);
     void ChooseDevice(const SerialDeviceInfo& device);
     bool TypedDevice() const;
