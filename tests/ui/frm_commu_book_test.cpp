@@ -170,6 +170,18 @@ private slots:
         QCOMPARE(book_[0].Code.Stripped(), std::string("42"));
     }
 
+    void thePrintoutGetsTheTableAsTheGridShowsIt() {
+        book_[1].Index = 40;
+        book_[1].Code.Assign(krv::StoredBookCode("123"));
+        book_[1].Name.Assign(krv::StoredBookName("BOB"));
+        const krv::ShownTable table = krv::ContactBookTable(app_, book_);
+        QCOMPARE(table.title, QString("Contact Book"));
+        QCOMPARE(table.headings, (QStringList{"No.", "Call ID", "Name"}));
+        QCOMPARE(table.rows.size(), std::size_t{128});
+        QCOMPARE(table.rows[1], (QStringList{"1", "123", "BOB"}));
+        QCOMPARE(table.rows[127], (QStringList{"127", "", ""}));
+    }
+
     void exportFailureKeepsTheDialogOpen() {
         chosen_ = InFolder("no-such-folder/out.cb");
         Open();

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -22,7 +23,6 @@ namespace {
 // Grid measures, in twips.
 constexpr int kColumnWidths[] = {500, 1000, 1500};
 constexpr int kGridHeight = 5000;
-constexpr int kScrollBarAllowance = 400;
 
 std::optional<std::filesystem::path> ChosenPath(const QString& name) {
     if (name.isEmpty())
@@ -66,13 +66,14 @@ FrmCommuBook::FrmCommuBook(const AppState& app, ContactBook& book, std::filesyst
 
     grid_ = new CellGridView(gridRules_, this);
     grid_->setObjectName("grdBook");
-    int width = kScrollBarAllowance;
+    // As wide as its columns and the scroll bar beside them.
+    int width = grid_->verticalScrollBar()->sizeHint().width() + 2 * grid_->frameWidth();
     for (int column = 0; column < ContactBookGridRules::kColumnCount; ++column) {
         grid_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
         grid_->setColumnWidth(column, TwipsToPixelsX(*grid_, kColumnWidths[column]));
-        width += kColumnWidths[column];
+        width += grid_->columnWidth(column);
     }
-    grid_->setFixedSize(TwipsToPixelsX(*grid_, width), TwipsToPixelsY(*grid_, kGridHeight));
+    grid_->setFixedSize(width, TwipsToPixelsY(*grid_, kGridHeight));
 
     QPushButton* import = NewButton(*this, "CommandInput", LanguageKey(1802));
     QPushButton* exportButton = NewButton(*this, "CommandOutput", LanguageKey(1803));
@@ -134,6 +135,22 @@ void FrmCommuBook::OnOk() {
 void FrmCommuBook::done(int result) {
     SortContactBook(book_);
     QDialog::done(result);
+}
+
+ShownTable ContactBookTable(const AppState& app, const ContactBook& book) {
+    ContactBook copy = book;
+    const ContactBookGridRules rules(app.texts, copy);
+    ShownTable table;
+    table.title = QString::fromStdString(app.texts.GetLanguageText(LanguageKey(1800)));
+    for (int column = 0; column < rules.ColumnCount(); ++column)
+        table.headings << QString::fromStdString(rules.Heading(column));
+    for (int row = 0; row < rules.RowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < rules.ColumnCount(); ++column)
+            cells << QString::fromStdString(rules.CellText({row, column}));
+        table.rows.push_back(cells);
+    }
+    return table;
 }
 
 bool OpenContactBook(QWidget* parent, const AppState& app, ContactBook& book,

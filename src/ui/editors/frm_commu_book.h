@@ -4,6 +4,7 @@
 #include "app/message_sink.h"
 #include "codeplug/dtmf_settings.h"
 #include "editing/contact_book_grid.h"
+#include "ui/common/shown_rows.h"
 
 #include <QDialog>
 
@@ -58,6 +59,10 @@ private:
     ContactBookGridRules gridRules_;
     CellGridView* grid_ = nullptr;
 };
+
+// The contact book as the editor's grid shows it, for the printout: every entry's number, code
+// and name under the grid's headings.
+ShownTable ContactBookTable(const AppState& app, const ContactBook& book);
 
 // Opens the editor modally; true when OK stored the contact book.
 bool OpenContactBook(QWidget* parent, const AppState& app, ContactBook& book,
