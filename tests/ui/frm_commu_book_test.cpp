@@ -145,6 +145,19 @@ private slots:
         QVERIFY(book_ == sorted);
     }
 
+    void anImportReplacesTheCellBeingEdited() {
+        krv::ContactBook stored;
+        krv::ResetContactBook(stored);
+        stored[0].Code.Assign("777");
+        chosen_ = InFolder("in.cb");
+        QVERIFY(krv::SaveContactBookFile(*chosen_, stored));
+        Open();
+        Type(0, kCode, "55");
+        Click("CommandInput");
+        Click("CommandOK");
+        QCOMPARE(book_[0].Code.Stripped(), std::string("777"));
+    }
+
     void refusedImportsChangeNothing_data() {
         QTest::addColumn<int>("size"); // -1: no file at all
         QTest::newRow("missing") << -1;
