@@ -184,12 +184,15 @@ private slots:
 
     void signallingEntriesFollowTheOptionFlags() {
         RecordAllCommands();
-        for (const char* name : {"MnuViewDTMF", "MnuView2Tone", "MnuView5Tone", "MnuViewScan",
-                                 "MnuViewAlert", "MnuCommBook"})
+        for (const char* name : {"MnuViewDTMF", "MnuView2Tone", "MnuView5Tone"})
             QVERIFY2(!Action(name)->isVisible(), name);
-        for (const char* name :
-             {"MnuView2Tone", "MnuView5Tone", "MnuViewScan", "MnuViewAlert", "MnuCommBook"})
+        for (const char* name : {"MnuView2Tone", "MnuView5Tone"})
             QVERIFY2(!Action(name)->isEnabled(), name);
+        // Every radio has scan, alarm and contact book settings: their editors are always there.
+        for (const char* name : {"MnuViewScan", "MnuViewAlert", "MnuCommBook"}) {
+            QVERIFY2(Action(name)->isVisible(), name);
+            QVERIFY2(Action(name)->isEnabled(), name);
+        }
         for (const char* name : {"MnuViewRadio", "MnuHelpContent"})
             QVERIFY2(!Action(name)->isVisible(), name);
 
@@ -200,7 +203,7 @@ private slots:
         QVERIFY(!Action("MnuView2Tone")->isVisible());
         QVERIFY(Action("MnuViewDTMF")->isVisible());
         QVERIFY(!Action("MnuView5Tone")->isEnabled());
-        QVERIFY(!Action("MnuViewScan")->isVisible());
+        QVERIFY(Action("MnuViewScan")->isVisible());
         Action("MnuViewDTMF")->trigger();
         QCOMPARE(ran_, std::vector<MainCommand>{MainCommand::Dtmf});
 

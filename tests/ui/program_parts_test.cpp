@@ -158,6 +158,28 @@ private slots:
         QCOMPARE(twoTone.Codes[5].EmptyFlag, 1);
         QCOMPARE(Grid().CellText(12, 10), QString("2tone 0"));
     }
+
+    void scanAlarmAndContactBookEntriesEditTheData() {
+        AnswerWithOk([](QWidget& editor) {
+            editor.findChild<QComboBox*>("cmbScanMode")->setCurrentIndex(1);
+        });
+        Run("MnuViewScan");
+        QCOMPARE(int(data_->codeplug.settings.scan.ScanMode), 1);
+
+        AnswerWithOk(
+            [](QWidget& editor) { editor.findChild<QComboBox*>("cmbCycles")->setCurrentIndex(4); });
+        Run("MnuViewAlert");
+        QCOMPARE(int(data_->codeplug.settings.alert.EmergencyCycles), 4);
+
+        AnswerWithOk([](QWidget& editor) {
+            auto& grid = *editor.findChild<krv::CellGridView*>("grdBook");
+            grid.GoTo({3, 2});
+            QApplication::processEvents();
+            qobject_cast<QLineEdit*>(grid.OpenEditor())->setText("NEW");
+        });
+        Run("MnuCommBook");
+        QCOMPARE(data_->codeplug.contactBook[3].Name.Stripped(), std::string("NEW"));
+    }
 };
 
 QTEST_MAIN(ProgramPartsTest)

@@ -7,11 +7,14 @@
 #include "files/saved_copy.h"
 #include "system_ports.h"
 #include "ui/editors/frm_2tone.h"
+#include "ui/editors/frm_alert.h"
 #include "ui/editors/frm_ch_edit.h"
+#include "ui/editors/frm_commu_book.h"
 #include "ui/editors/frm_dtmf.h"
 #include "ui/editors/frm_emg.h"
 #include "ui/editors/frm_model.h"
 #include "ui/editors/frm_option.h"
+#include "ui/editors/frm_scan.h"
 #include "ui/factory/frm_auto_test.h"
 #include "ui/factory/frm_test_data.h"
 #include "ui/main/channel_exchange.h"
@@ -79,6 +82,16 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
     window.SetCommandHandler(MainCommand::TwoTone, [&window, &data] {
         if (Open2Tone(&window, data.app, data.codeplug))
             window.ShowListByData(); // channels may have moved to another code
+    });
+    window.SetCommandHandler(MainCommand::Scan, [&window, &data] {
+        OpenScanSettings(&window, data.app, data.codeplug.settings.scan, data.codeplug.channels);
+    });
+    window.SetCommandHandler(MainCommand::Alert, [&window, &data] {
+        OpenAlertSettings(&window, data.app, data.codeplug);
+    });
+    window.SetCommandHandler(MainCommand::ContactBook, [&window, &data] {
+        OpenContactBook(&window, data.app, data.codeplug.contactBook, data.document.contactBookPath,
+                        data.messages);
     });
     window.SetCommandHandler(MainCommand::ModelInfo, [&window, &data, paths, forgetRadio] {
         if (OpenModelSetup(&window, data.context, paths.InitFolder())) {

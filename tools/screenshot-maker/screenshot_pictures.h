@@ -47,6 +47,8 @@ std::vector<Picture> FunctionEditorPictures();
 std::vector<Picture> DtmfEditorPictures();
 // The 2-Tone editor, page by page.
 std::vector<Picture> TwoToneEditorPictures();
+// The scan, emergency alarm and contact book editors.
+std::vector<Picture> ScanBookEditorPictures();
 // The progress window while reading and writing, the port dialog, the password dialog.
 std::vector<Picture> RadioDialogPictures();
 // The factory's windows: the main window in factory mode, test data, the automatic test export.

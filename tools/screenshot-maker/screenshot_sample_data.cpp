@@ -2,7 +2,11 @@
 
 #include "codeplug/channel_record.h"
 #include "codeplug/function_settings.h"
+#include "editing/contact_book_grid.h"
 #include "files/saved_copy.h"
+
+#include <iterator>
+#include <utility>
 
 namespace krv {
 
@@ -81,6 +85,17 @@ void PutSampleData(ProgramData& data) {
     code(dtmf.BotCode, "E456");
     code(dtmf.KillCode, "13579");
     code(dtmf.StunCode, "24680");
+
+    data.codeplug.settings.scan.ScanMode = 1;
+    data.codeplug.settings.scan.PriorityMode = 1;
+    data.codeplug.settings.alert.EmergencyMode = 1;
+    data.codeplug.settings.alert.EmergencyIdType = 1;
+    const std::pair<const char*, const char*> contacts[] = {
+        {"101", "BASE"}, {"2045", "TRUCK 2"}, {"33333", "OFFICE"}};
+    for (std::size_t k = 0; k < std::size(contacts); ++k) {
+        data.codeplug.contactBook[k].Code.Assign(StoredBookCode(contacts[k].first));
+        data.codeplug.contactBook[k].Name.Assign(StoredBookName(contacts[k].second));
+    }
     TakeSavedCopy(data.context); // as after a read: nothing to save
 }
 

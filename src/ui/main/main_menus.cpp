@@ -71,9 +71,10 @@ const std::vector<MenuDesign>& MenuDesigns() {
              {"MnuViewDTMF", LanguageKey(1023), kNoKey, C::Dtmf, Shown::Never},
              {"MnuView2Tone", LanguageKey(1024), kNoKey, C::TwoTone, Shown::Never},
              {"MnuView5Tone", LanguageKey(1025), kNoKey, C::FiveTone, Shown::Never, true},
-             {"MnuViewScan", LanguageKey(2401), kNoKey, C::Scan, Shown::Never, true},
-             {"MnuViewAlert", LanguageKey(2601), kNoKey, C::Alert, Shown::Never, true},
-             {"MnuCommBook", LanguageKey(1804), kNoKey, C::ContactBook, Shown::Never, true},
+             // Every radio carries scan, alarm and contact book settings, so they are offered.
+             {"MnuViewScan", LanguageKey(2401), kNoKey, C::Scan},
+             {"MnuViewAlert", LanguageKey(2601), kNoKey, C::Alert},
+             {"MnuCommBook", LanguageKey(1804), kNoKey, C::ContactBook},
              {"MnuEMg", LanguageKey(1028), kNoKey, C::EmbeddedRead},
              {"mnuTestData", LanguageKey(8001), kNoKey, C::TestData, Shown::FactoryOnly},
          }},
