@@ -188,7 +188,7 @@ private slots:
                                  "MnuViewAlert", "MnuCommBook"})
             QVERIFY2(!Action(name)->isVisible(), name);
         for (const char* name :
-             {"MnuView2Tone", "MnuView5Tone", "MnuViewScan", "MnuViewAlert", "MnuCommBook"})
+             {"MnuView2Tone", "MnuViewScan", "MnuViewAlert", "MnuCommBook"})
             QVERIFY2(!Action(name)->isEnabled(), name);
         for (const char* name : {"MnuViewRadio", "MnuHelpContent"})
             QVERIFY2(!Action(name)->isVisible(), name);
@@ -199,10 +199,12 @@ private slots:
         QVERIFY(Action("MnuView5Tone")->isVisible());
         QVERIFY(!Action("MnuView2Tone")->isVisible());
         QVERIFY(Action("MnuViewDTMF")->isVisible());
-        QVERIFY(!Action("MnuView5Tone")->isEnabled());
         QVERIFY(!Action("MnuViewScan")->isVisible());
         Action("MnuViewDTMF")->trigger();
         QCOMPARE(ran_, std::vector<MainCommand>{MainCommand::Dtmf});
+        ran_.clear();
+        Action("MnuView5Tone")->trigger();
+        QCOMPARE(ran_, std::vector<MainCommand>{MainCommand::FiveTone});
 
         // A radio with 2-Tone: the 2-Tone editor can be opened.
         fixture_->app.OptionFlags = {0, 1, 0, 0};

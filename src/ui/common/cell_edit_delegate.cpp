@@ -36,6 +36,7 @@ QWidget* CellEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         auto* list = new QComboBox(parent);
         for (const std::string& item : kind.items)
             list->addItem(QString::fromStdString(item));
+        connect(list, &QComboBox::activated, this, [this, list] { emit ListChosen(list); });
         editor = list;
     } else {
         return nullptr;
