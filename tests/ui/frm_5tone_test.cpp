@@ -114,6 +114,13 @@ class Frm5ToneTest : public QObject {
         for (int k = 0; k < position; ++k)
             QTest::keyClick(&list, Qt::Key_Down);
     }
+    // Down or Up from the entry shown, passing by nothing above or below.
+    void Step(QComboBox& list, int position) {
+        while (list.currentIndex() < position)
+            QTest::keyClick(&list, Qt::Key_Down);
+        while (list.currentIndex() > position)
+            QTest::keyClick(&list, Qt::Key_Up);
+    }
 
     // Clicks OK and returns the texts of the message boxes it showed.
     QStringList ClickOkAnswering(QPushButton& ok, int boxes) {
@@ -232,12 +239,12 @@ private slots:
         QCOMPARE(response.currentIndex(), 0);
         QVERIFY(response.isEnabled());
         ReplaceText(name, "BOSS");
-        Choose(function, 4);
+        Step(function, 4);
         QCOMPARE(response.count(), 3);
         QCOMPARE(response.currentIndex(), 2);
         QVERIFY(!response.isEnabled());
         QCOMPARE(name.text(), QString("BOSS"));
-        Choose(function, 6);
+        Step(function, 6);
         QVERIFY(!name.isEnabled());
         QVERIFY(name.text().isEmpty());
         QCOMPARE(response.currentIndex(), 0);

@@ -1,6 +1,7 @@
 #include "ui/editors/frm_5tone.h"
 
 #include "app/built_in_messages.h"
+#include "codeplug/digits.h"
 #include "codeplug/list_helpers.h"
 #include "editing/five_tone_codes.h"
 #include "editing/five_tone_standards.h"
@@ -14,6 +15,7 @@
 #include "ui/editors/editor_keys.h"
 #include "ui/editors/frm_special.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -147,10 +149,8 @@ QWidget* Frm5Tone::BuildSettingsPage() {
         lists_[2].box->setCurrentText(QString::number(DefaultDurationOf(name.toStdString())));
         ShowStandardText(name);
     });
-    QComboBox* pauseDigit = findChild<QComboBox*>("cboPauseDigit");
-    QComboBox* pauseTime = findChild<QComboBox*>("cboPauseTime");
-    connect(pauseDigit, &QComboBox::currentIndexChanged, this,
-            [pauseTime](int position) { pauseTime->setEnabled(PauseTimeEnabled(position)); });
+    connect(page->findChild<QComboBox*>("cboPauseDigit"), &QComboBox::currentIndexChanged, this,
+            [this] { EnablePauseTime(); });
 
     decodeTimeList_ = NewList(*page, "cboDecodeTime", DecodeTimeItems());
     AddCaptionedRow(*column, row++,
@@ -299,6 +299,7 @@ void Frm5Tone::ShowWorkingCopy() {
     ownId_->setText(FromUtf8(edit_.OwnId.Stripped()));
     for (const List& list : lists_)
         list.box->setCurrentIndex(list.list.shown(edit_));
+    EnablePauseTime();
     if (lists_[0].box->currentIndex() >= 0)
         ShowStandardText(lists_[0].box->currentText());
     decodeTimeList_->setCurrentIndex(ShownDecodeTime(decodeTime_));
@@ -321,6 +322,11 @@ void Frm5Tone::ShowWorkingCopy() {
                                             : frame.duration->findText("70"));
         ShowStandardText(frame.standard->currentText());
     }
+}
+
+void Frm5Tone::EnablePauseTime() {
+    findChild<QComboBox*>("cboPauseTime")
+        ->setEnabled(PauseTimeEnabled(findChild<QComboBox*>("cboPauseDigit")->currentIndex()));
 }
 
 void Frm5Tone::ShowStandardText(const QString& name) {
@@ -386,7 +392,7 @@ bool Frm5Tone::IsInfoKillStunWakenOK() {
 bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut && LeftByUser(*event) && isVisible()) {
         if (watched == ownId_)
-            QMetaObject::invokeMethod(this, [this] { OnOwnIdLeft(); }, Qt::QueuedConnection);
+            OnOwnIdLeft();
         for (PttIdFrame& frame : pttIds_)
             if (watched == frame.code)
                 frame.code->setText(FromUtf8(SpecialCallDisplay(
@@ -395,16 +401,29 @@ bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-// Leaving the own ID box: an incomplete ID is refused; a complete one is stored with everything
-// else and the codes ending in the own ID follow it.
+// Leaving the own ID box: an incomplete ID is pointed out, unless the focus went to OK, which
+// checks it itself, or to Cancel; a complete one is stored with everything else and the codes
+// ending in the own ID follow it.
 void Frm5Tone::OnOwnIdLeft() {
-    if (!isVisible())
-        return;
-    if (ownId_->text().size() != kOwnIdLength) {
-        AskUser(this, FromUtf8(Text("MSG", "900C")), QMessageBox::Ok, QMessageBox::NoIcon);
-        ownId_->setFocus();
+    if (ownId_->text().size() == kOwnIdLength) {
+        ApplyOwnId();
         return;
     }
+    const QWidget* to = QApplication::focusWidget();
+    if (to && (to->objectName() == "CommandOK" || to->objectName() == "CommandCancel"))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!isVisible())
+                return;
+            AskUser(this, FromUtf8(Text("MSG", "900C")), QMessageBox::Ok, QMessageBox::NoIcon);
+            ownId_->setFocus();
+        },
+        Qt::QueuedConnection);
+}
+
+void Frm5Tone::ApplyOwnId() {
     const std::string previous = edit_.OwnId.Stripped();
     grid_->CommitEditing();
     StoreAll();
@@ -472,6 +491,8 @@ void Frm5Tone::OnOk() {
         ownId_->setFocus();
         return;
     }
+    if (ownId_->text().toStdString() != edit_.OwnId.Stripped())
+        ApplyOwnId(); // OK pressed by Enter in the box: the codes follow the new ID first
     grid_->CommitEditing();
     StoreAll();
     if (curInfoCodeId_ > 0)

@@ -91,9 +91,12 @@ private:
     void SetCaptions();
     void ShowWorkingCopy();
     void ShowStandardText(const QString& name);
+    void EnablePauseTime();
     void OnInfoNumberChosen(int position);
     void OnInfoFunctionChosen(int function);
     void OnOwnIdLeft();
+    // Stores everything with the own ID the box holds and rewrites the codes for it.
+    void ApplyOwnId();
     void StoreAll();
     void OpenSpecial(SpecialCallTarget target);
     void OnGridDoubleClicked();
