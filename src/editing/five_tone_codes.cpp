@@ -112,11 +112,13 @@ void StoreFiveToneCodes(FiveToneSettings& settings, std::string_view ownId) {
             RenewOwnIdCall(digits, ownId);
             const std::string u = StripFixedText(digits);
             if (IsSpecialCallCode(u, ownId))
-                digits = u.substr(0, u.size() - (EndsWith(u, kSelfId) ? 6 : 5)) + std::string(ownId);
+                digits =
+                    u.substr(0, u.size() - (EndsWith(u, kSelfId) ? 6 : 5)) + std::string(ownId);
             digits = SpecialCallDisplay(Trimmed(digits), ownId);
         }
         code.Digits.Assign(digits);
-        code.DigitCount = static_cast<std::uint8_t>(std::min<std::size_t>(Trimmed(digits).size(), 40));
+        code.DigitCount =
+            static_cast<std::uint8_t>(std::min<std::size_t>(Trimmed(digits).size(), 40));
         if (code.EmptyFlag != 0) { // the list shows an empty entry with the first standard
             code.Standard = 0;
             code.ToneTime = kDefaultToneTime;

@@ -91,7 +91,9 @@ CellEditor FiveToneGridRules::EditorOf(GridCell cell) const {
     case kCodeColumn:
         editor.kind = CellEditor::kText;
         editor.maxLength = kCodeLength;
-        editor.characters = [](char32_t typed) { return CodeBoxCharacter(typed, kHexDigits, false); };
+        editor.characters = [](char32_t typed) {
+            return CodeBoxCharacter(typed, kHexDigits, false);
+        };
         break;
     case kStandardColumn:
         editor.kind = CellEditor::kList;

@@ -26,14 +26,14 @@ int Within(int position, int count, int beyond) {
 
 // A field holding the position plus `offset` (the tenfold delays start at 1 for "10"); a value
 // the list lacks shows the first entry.
-template <typename Field> FiveToneList OffsetList(const char* name, std::string caption,
-                                                  TextList items, Field S::*field, int offset) {
+template <typename Field>
+FiveToneList OffsetList(const char* name, std::string caption, TextList items, Field S::*field,
+                        int offset) {
     const int count = static_cast<int>(items.size());
-    return {name, std::move(caption), std::move(items),
-            [field, offset, count](S& s) { return Within(s.*field - offset, count, 0); },
-            [field, offset](S& s, int position) {
-                s.*field = static_cast<Field>(position + offset);
-            }};
+    return {
+        name, std::move(caption), std::move(items),
+        [field, offset, count](S& s) { return Within(s.*field - offset, count, 0); },
+        [field, offset](S& s, int position) { s.*field = static_cast<Field>(position + offset); }};
 }
 
 } // namespace
@@ -84,15 +84,14 @@ std::vector<FiveToneList> FiveToneHeaderLists(const LanguageTexts& texts) {
     lists.push_back({"cboDecodeResponse", option("60070"), DecodeResponseItems(texts),
                      [](S& s) { return Within(s.DecodeResponse, 3, -1); },
                      [](S& s, int p) { s.DecodeResponse = static_cast<std::uint8_t>(p); }});
-    lists.push_back({"cboToneTime", option("60071"), ToneDurationItems(),
-                     [](S& s) {
-                         if (s.ToneTime == 0)
-                             s.ToneTime = 7; // a radio that never set it sends 70 ms
-                         return Within(s.ToneTime - kFirstToneTime, 8, -1);
-                     },
-                     [](S& s, int p) {
-                         s.ToneTime = static_cast<std::uint8_t>(p + kFirstToneTime);
-                     }});
+    lists.push_back(
+        {"cboToneTime", option("60071"), ToneDurationItems(),
+         [](S& s) {
+             if (s.ToneTime == 0)
+                 s.ToneTime = 7; // a radio that never set it sends 70 ms
+             return Within(s.ToneTime - kFirstToneTime, 8, -1);
+         },
+         [](S& s, int p) { s.ToneTime = static_cast<std::uint8_t>(p + kFirstToneTime); }});
     lists.push_back(OffsetList("cboSetting60081", option("60081"), tenfold, &S::Setting60081, 1));
     lists.push_back(OffsetList("cboSetting60307", option("60307"), tenths, &S::Setting60307, 0));
     lists.push_back(OffsetList("cboSetting60308", option("60308"), tenfold, &S::Setting60308, 1));
@@ -111,19 +110,24 @@ std::vector<FiveToneList> FiveToneHeaderLists(const LanguageTexts& texts) {
     lists.push_back({"cboPauseDigit", option("60314"), pauseDigits,
                      [](S& s) {
                          switch (s.PauseDigit) {
-                         case 11: return 1;
-                         case 12: return 2;
-                         case 13: return 3;
-                         case 15: return 4;
-                         default: return kOffPosition;
+                         case 11:
+                             return 1;
+                         case 12:
+                             return 2;
+                         case 13:
+                             return 3;
+                         case 15:
+                             return 4;
+                         default:
+                             return kOffPosition;
                          }
                      },
                      [](S& s, int p) {
                          constexpr std::int16_t kDigits[] = {0, 11, 12, 13, 15};
                          s.PauseDigit = kDigits[p];
                      }});
-    lists.push_back(OffsetList("cboPauseTime", option("60311"), Items(0, 2550, 10), &S::PauseTime,
-                               0));
+    lists.push_back(
+        OffsetList("cboPauseTime", option("60311"), Items(0, 2550, 10), &S::PauseTime, 0));
     return lists;
 }
 

@@ -38,8 +38,8 @@ TextList DecodeResponseItems(const LanguageTexts& texts);
 
 // What choosing an info code's decode function does to the other controls.
 struct InfoFunctionEffect {
-    int responseCount = 3;   // choices in the response list
-    int response = -1;       // the choice it selects; -1 keeps the list's own
+    int responseCount = 3; // choices in the response list
+    int response = -1;     // the choice it selects; -1 keeps the list's own
     bool responseEnabled = true;
     bool nameEnabled = true; // a disabled name box is emptied
 };

@@ -46,8 +46,8 @@ protected:
 };
 
 TEST_F(FiveToneStandardsTest, DurationsFollowTheStandard) {
-    const std::pair<const char*, int> cases[] = {
-        {"CCIR1", 100}, {"EEA", 40}, {"MODAT", 40}, {"ZVEI1", 70}, {"CCITT", 70}, {"PCCIR", 100}};
+    const std::pair<const char*, int> cases[] = {{"CCIR1", 100}, {"EEA", 40},   {"MODAT", 40},
+                                                 {"ZVEI1", 70},  {"CCITT", 70}, {"PCCIR", 100}};
     for (const auto& [name, ms] : cases)
         EXPECT_EQ(DefaultDurationOf(name), ms) << name;
     ASSERT_EQ(FiveToneStandardNames().size(), 14u);
@@ -78,7 +78,7 @@ TEST_F(FiveToneStandardsTest, TextsLayOutTheTable) {
 
 TEST(FiveToneCodesTest, Mid5ToneNoEResolvesRepeatsFromTheText) {
     const std::tuple<const char*, int, int, const char*> cases[] = {
-        {"1E345", 1, 5, "11345"}, {"E1", 1, 2, "E1"}, {"1E1", 1, 3, "111"},
+        {"1E345", 1, 5, "11345"}, {"E1", 1, 2, "E1"},          {"1E1", 1, 3, "111"},
         {"12EE", 1, 4, "122E"},   {"E1E2345E", 3, 5, "12345"}, {"123", 2, 5, "23"}};
     for (const auto& [text, start, length, result] : cases)
         EXPECT_EQ(Mid5ToneNoE(text, start, length), result) << text;
@@ -130,7 +130,7 @@ TEST(FiveToneCodesTest, StoringTheListPutsTheOwnIdIntoSpecialCalls) {
     settings.Codes[0] = InUse("12345ASelfID", 12);
     settings.Codes[1] = InUse("E6SelfID", 8);
     settings.Codes[2] = InUse("12", 4); // stored as the radio sends it: 12EE
-    settings.Codes[3].Standard = 5;    // empty: stored as the list shows it
+    settings.Codes[3].Standard = 5;     // empty: stored as the list shows it
     settings.Codes[3].ToneTime = 4;
     settings.Codes[3].Name.Assign("X");
     StoreFiveToneCodes(settings, "67890");
@@ -161,7 +161,8 @@ FiveToneSettings WithInfoCodes(std::vector<std::pair<int, const char*>> codes) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
         settings.InfoCodes[i].DecodeFunction = static_cast<std::uint8_t>(codes[i].first);
         settings.InfoCodes[i].Digits.Assign(codes[i].second);
-        settings.InfoCodes[i].DigitCount = static_cast<std::uint8_t>(std::string(codes[i].second).size());
+        settings.InfoCodes[i].DigitCount =
+            static_cast<std::uint8_t>(std::string(codes[i].second).size());
     }
     return settings;
 }

@@ -372,7 +372,8 @@ private slots:
         QCOMPARE(Cell(1, kCode), QString("12345A"));
         QCOMPARE(Live().Codes[1].Digits.Stripped(), std::string("12345A67890"));
         ClickOk();
-        QCOMPARE(Live().PttIdBeginCode.Digits.Stripped(), krv::SpecialCallDisplay("E611111", "11111"));
+        QCOMPARE(Live().PttIdBeginCode.Digits.Stripped(),
+                 krv::SpecialCallDisplay("E611111", "11111"));
         QCOMPARE(Live().Codes[2].Digits.Stripped(), krv::SpecialCallDisplay("E611111", "11111"));
     }
 
@@ -431,7 +432,8 @@ private slots:
             QTest::mouseClick(&Find<QPushButton>("CommandOK", &special), Qt::LeftButton);
         });
         ClickOk();
-        QCOMPARE(Live().Codes[7].Digits.Stripped(), krv::SpecialCallDisplay("12345D67890", "67890"));
+        QCOMPARE(Live().Codes[7].Digits.Stripped(),
+                 krv::SpecialCallDisplay("12345D67890", "67890"));
         QCOMPARE(Live().Codes[7].DigitCount, 11);
     }
 
@@ -478,7 +480,8 @@ private slots:
             for (int page = 0; page < 3; ++page) {
                 Page(page);
                 krv::test::CheckCaptions(*dialog_, krv::TwipsToPixelsX(*dialog_, 100));
-                krv::test::SaveScreenshot(*dialog_, QString("fivetone_%1_%2").arg(page).arg(suffix));
+                krv::test::SaveScreenshot(*dialog_,
+                                          QString("fivetone_%1_%2").arg(page).arg(suffix));
             }
             dialog_.reset();
         }

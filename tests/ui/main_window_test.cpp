@@ -187,8 +187,7 @@ private slots:
         for (const char* name : {"MnuViewDTMF", "MnuView2Tone", "MnuView5Tone", "MnuViewScan",
                                  "MnuViewAlert", "MnuCommBook"})
             QVERIFY2(!Action(name)->isVisible(), name);
-        for (const char* name :
-             {"MnuView2Tone", "MnuViewScan", "MnuViewAlert", "MnuCommBook"})
+        for (const char* name : {"MnuView2Tone", "MnuViewScan", "MnuViewAlert", "MnuCommBook"})
             QVERIFY2(!Action(name)->isEnabled(), name);
         for (const char* name : {"MnuViewRadio", "MnuHelpContent"})
             QVERIFY2(!Action(name)->isVisible(), name);

@@ -42,6 +42,8 @@ std::vector<Picture> FunctionEditorPictures();
 std::vector<Picture> DtmfEditorPictures();
 // The 2-Tone editor, page by page.
 std::vector<Picture> TwoToneEditorPictures();
+// The 5-Tone editor page by page, its code list being edited and the special call editor.
+std::vector<Picture> FiveToneEditorPictures();
 // The progress window while reading and writing, the port dialog, the password dialog.
 std::vector<Picture> RadioDialogPictures();
 // The message boxes a user meets most.

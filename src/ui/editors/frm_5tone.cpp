@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -90,7 +91,8 @@ Frm5Tone::Frm5Tone(const AppState& app, Codeplug& codeplug, QWidget* parent)
     pages_->addTab(BuildSettingsPage(), {});
     pages_->addTab(BuildInfoPage(), {});
     pages_->addTab(BuildCodePage(), {});
-    gridRules_.OnStandardChosen([this](const std::string& name) { ShowStandardText(FromUtf8(name)); });
+    gridRules_.OnStandardChosen(
+        [this](const std::string& name) { ShowStandardText(FromUtf8(name)); });
 
     auto* fields = new QHBoxLayout;
     fields->addWidget(pages_);
@@ -171,8 +173,8 @@ void Frm5Tone::BuildPttIdFrame(QWidget& page, PttIdFrame& frame, const char* nam
     const QString base(name);
     frame.frame = new QGroupBox(&page);
     frame.frame->setObjectName("fra" + base);
-    frame.standard = NewList(*frame.frame, qPrintable("cbo" + base + "Standard"),
-                             FiveToneStandardNames());
+    frame.standard =
+        NewList(*frame.frame, qPrintable("cbo" + base + "Standard"), FiveToneStandardNames());
     frame.duration =
         NewList(*frame.frame, qPrintable("cbo" + base + "Duration"), ToneDurationItems());
     frame.code = NewCodeBox(*frame.frame, qPrintable("txt" + base + "Code"), kPttIdCodeLength);
@@ -180,9 +182,11 @@ void Frm5Tone::BuildPttIdFrame(QWidget& page, PttIdFrame& frame, const char* nam
     frame.special = new QPushButton(frame.frame);
     frame.special->setObjectName("cmd" + base + "Special");
     QGridLayout* column = CaptionedColumn(*this, kLabelGapTwips);
-    AddCaptionedRow(*column, 0, *OptionCaption(*frame.frame, *frame.standard, Text("OTHER", "3004")),
+    AddCaptionedRow(*column, 0,
+                    *OptionCaption(*frame.frame, *frame.standard, Text("OTHER", "3004")),
                     *frame.standard);
-    AddCaptionedRow(*column, 1, *OptionCaption(*frame.frame, *frame.duration, Text("OPTION", "60080")),
+    AddCaptionedRow(*column, 1,
+                    *OptionCaption(*frame.frame, *frame.duration, Text("OPTION", "60080")),
                     *frame.duration);
     AddCaptionedRow(*column, 2, *OptionCaption(*frame.frame, *frame.code, Text("OPTION", "60079")),
                     *frame.code);
@@ -226,8 +230,10 @@ QWidget* Frm5Tone::BuildInfoPage() {
             [this](int function) { OnInfoFunctionChosen(function); });
     QGridLayout* info = CaptionedColumn(*this, kLabelGapTwips);
     int row = 0;
-    const std::pair<QWidget*, const char*> controls[] = {
-        {infoFunction_, "60096"}, {infoResponse_, "60070"}, {infoDigits_, "60097"}, {infoName_, "60306"}};
+    const std::pair<QWidget*, const char*> controls[] = {{infoFunction_, "60096"},
+                                                         {infoResponse_, "60070"},
+                                                         {infoDigits_, "60097"},
+                                                         {infoName_, "60306"}};
     for (const auto& [control, key] : controls)
         AddCaptionedRow(*info, row++, *OptionCaption(*infoFrame_, *control, Text("OPTION", key)),
                         *control);
@@ -266,7 +272,10 @@ QWidget* Frm5Tone::BuildCodePage() {
         grid_->setColumnWidth(column, pixels);
         width += pixels;
     }
-    grid_->setMinimumSize(width / 2, TwipsToPixelsY(*grid_, kGridHeight));
+    // Every column in view, with room for the scroll bar.
+    grid_->setMinimumSize(width + grid_->verticalScrollBar()->sizeHint().width() +
+                              2 * grid_->frameWidth(),
+                          TwipsToPixelsY(*grid_, kGridHeight));
     connect(grid_, &QAbstractItemView::doubleClicked, this, [this] { OnGridDoubleClicked(); });
     codeSpecial_ = new QPushButton(page);
     codeSpecial_->setObjectName("cmdSpecial");
@@ -347,8 +356,8 @@ void Frm5Tone::ShowInfoCode() {
     const int function = code.DecodeFunction < 7 ? code.DecodeFunction : -1;
     infoFunction_->setCurrentIndex(function);
     OnInfoFunctionChosen(function); // also when the position did not change
-    infoResponse_->setCurrentIndex(code.DecodeResponse < infoResponse_->count() ? code.DecodeResponse
-                                                                                : -1);
+    infoResponse_->setCurrentIndex(
+        code.DecodeResponse < infoResponse_->count() ? code.DecodeResponse : -1);
     infoDigits_->setText(FromUtf8(InfoCodeDigits(code)));
     infoName_->setText(infoName_->isEnabled() ? FromUtf8(code.Name.Stripped()) : QString());
 }
@@ -395,8 +404,8 @@ bool Frm5Tone::eventFilter(QObject* watched, QEvent* event) {
             OnOwnIdLeft();
         for (PttIdFrame& frame : pttIds_)
             if (watched == frame.code)
-                frame.code->setText(FromUtf8(SpecialCallDisplay(
-                    frame.code->text().toStdString(), ownId_->text().toStdString())));
+                frame.code->setText(FromUtf8(SpecialCallDisplay(frame.code->text().toStdString(),
+                                                                ownId_->text().toStdString())));
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -541,15 +550,14 @@ std::vector<ShownTable> Frm5Tone::ShownTables() const {
         const FiveToneInfoCode& code = edit_.InfoCodes[i];
         const bool named = code.DecodeFunction >= 1 && code.DecodeFunction <= 5;
         info.rows.push_back({QString::number(i + 1), itemOf(functions, code.DecodeFunction),
-                             itemOf(responses, code.DecodeResponse),
-                             FromUtf8(InfoCodeDigits(code)),
+                             itemOf(responses, code.DecodeResponse), FromUtf8(InfoCodeDigits(code)),
                              named ? FromUtf8(code.Name.Stripped()) : QString()});
     }
 
     ShownTable ptt;
     ptt.title = FromUtf8(Text("OPTION", "60302")) + " / " + FromUtf8(Text("OPTION", "60303"));
-    ptt.headings << QString() << FromUtf8(Text("OTHER", "3004")) << FromUtf8(Text("OPTION", "60080"))
-                 << FromUtf8(Text("OPTION", "60079"));
+    ptt.headings << QString() << FromUtf8(Text("OTHER", "3004"))
+                 << FromUtf8(Text("OPTION", "60080")) << FromUtf8(Text("OPTION", "60079"));
     for (const PttIdFrame& frame : pttIds_)
         ptt.rows.push_back({frame.frame->title(), frame.standard->currentText(),
                             frame.duration->currentText(), frame.code->text()});

@@ -51,7 +51,9 @@ public:
     // The code list entry of the grid's current row (0 without one).
     int CurrentEntry() const;
     int AniSeparator() const { return edit_.AniSeparator; }
-    void SetAniSeparator(int separator) { edit_.AniSeparator = static_cast<std::int16_t>(separator); }
+    void SetAniSeparator(int separator) {
+        edit_.AniSeparator = static_cast<std::int16_t>(separator);
+    }
     // Puts a composed call into a code list entry and shows it in the entry's row.
     void PutSpecialCall(int entry, const SpecialCallChoice& choice, const QString& typeText,
                         const QString& description);
