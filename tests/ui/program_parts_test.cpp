@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -183,6 +184,7 @@ private slots:
         QVERIFY(window_->findChild<QAction*>("MnuView5Tone")->isVisible());
         QVERIFY(window_->findChild<QAction*>("MnuView5Tone")->isEnabled());
         AnswerWithOk([](QWidget& editor) {
+            editor.findChild<QTabWidget*>("tabPages")->setCurrentIndex(2); // the code list
             auto& grid = *editor.findChild<krv::CellGridView*>("grdFiveTone");
             grid.GoTo({6, 2});
             QApplication::processEvents();
