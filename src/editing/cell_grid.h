@@ -64,6 +64,9 @@ public:
     virtual void Commit(GridCell cell, std::string_view text) = 0;
     // Enter in the cell's editor, which holds `text`.
     virtual EnterMove AfterEnter(GridCell cell, std::string_view text) const = 0;
+    // The user chose `text` in the cell's drop-down list, before leaving it: a choice may fill
+    // other cells of the row at once. True when the row is to be shown afresh.
+    virtual bool Chosen(GridCell, std::string_view) { return false; }
 };
 
 } // namespace krv

@@ -186,7 +186,7 @@ private slots:
         RecordAllCommands();
         for (const char* name : {"MnuViewDTMF", "MnuView2Tone", "MnuView5Tone"})
             QVERIFY2(!Action(name)->isVisible(), name);
-        for (const char* name : {"MnuView2Tone", "MnuView5Tone"})
+        for (const char* name : {"MnuView2Tone"})
             QVERIFY2(!Action(name)->isEnabled(), name);
         // Every radio has scan, alarm and contact book settings: their editors are always there.
         for (const char* name : {"MnuViewScan", "MnuViewAlert", "MnuCommBook"}) {
@@ -202,10 +202,12 @@ private slots:
         QVERIFY(Action("MnuView5Tone")->isVisible());
         QVERIFY(!Action("MnuView2Tone")->isVisible());
         QVERIFY(Action("MnuViewDTMF")->isVisible());
-        QVERIFY(!Action("MnuView5Tone")->isEnabled());
         QVERIFY(Action("MnuViewScan")->isVisible());
         Action("MnuViewDTMF")->trigger();
         QCOMPARE(ran_, std::vector<MainCommand>{MainCommand::Dtmf});
+        ran_.clear();
+        Action("MnuView5Tone")->trigger();
+        QCOMPARE(ran_, std::vector<MainCommand>{MainCommand::FiveTone});
 
         // A radio with 2-Tone: the 2-Tone editor can be opened.
         fixture_->app.OptionFlags = {0, 1, 0, 0};

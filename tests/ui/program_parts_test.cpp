@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -179,6 +180,42 @@ private slots:
         });
         Run("MnuCommBook");
         QCOMPARE(data_->codeplug.contactBook[3].Name.Stripped(), std::string("NEW"));
+    }
+
+    void okOfTheFiveToneEditorMovesChannelsOffEmptiedCodes() {
+        krv::FiveToneSettings& fiveTone = data_->codeplug.settings.fiveTone;
+        fiveTone.OwnId.Assign("67890");
+        fiveTone.OwnIdLength = 5;
+        for (const std::size_t n : {2u, 6u}) {
+            fiveTone.Codes[n].EmptyFlag = 0;
+            fiveTone.Codes[n].Digits.Assign("12345");
+            fiveTone.Codes[n].DigitCount = 5;
+        }
+        krv::ChannelTable& table = data_->codeplug.channels;
+        krv::ChannelRecord channel = krv::NewChannelRecord(12);
+        channel.Valid = 1;
+        channel.RxFrequency.Assign("046256250");
+        channel.SignallingType = 3;
+        channel.FiveToneIndex = 6;
+        table.entries[static_cast<std::size_t>(table.ChannelCount++)] = channel;
+        window_->ShowListByData();
+        QCOMPARE(Grid().CellText(12, 10), QString("5tone 6"));
+
+        data_->app.OptionFlags[krv::kFiveToneFlag] = 1;
+        window_->ApplyOptionFlags();
+        QVERIFY(window_->findChild<QAction*>("MnuView5Tone")->isVisible());
+        QVERIFY(window_->findChild<QAction*>("MnuView5Tone")->isEnabled());
+        AnswerWithOk([](QWidget& editor) {
+            editor.findChild<QTabWidget*>("tabPages")->setCurrentIndex(2); // the code list
+            auto& grid = *editor.findChild<krv::CellGridView*>("grdFiveTone");
+            grid.GoTo({6, 2});
+            QApplication::processEvents();
+            qobject_cast<QLineEdit*>(grid.OpenEditor())->clear();
+        });
+        Run("MnuView5Tone");
+        QCOMPARE(fiveTone.Codes[6].EmptyFlag, 1);
+        QCOMPARE(table.entries[static_cast<std::size_t>(table.ChannelCount - 1)].FiveToneIndex, 2);
+        QCOMPARE(Grid().CellText(12, 10), QString("5tone 2"));
     }
 };
 

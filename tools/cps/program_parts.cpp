@@ -7,6 +7,7 @@
 #include "files/saved_copy.h"
 #include "system_ports.h"
 #include "ui/editors/frm_2tone.h"
+#include "ui/editors/frm_5tone.h"
 #include "ui/editors/frm_alert.h"
 #include "ui/editors/frm_ch_edit.h"
 #include "ui/editors/frm_commu_book.h"
@@ -92,6 +93,10 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
     window.SetCommandHandler(MainCommand::ContactBook, [&window, &data] {
         OpenContactBook(&window, data.app, data.codeplug.contactBook, data.document.contactBookPath,
                         data.messages);
+    });
+    window.SetCommandHandler(MainCommand::FiveTone, [&window, &data] {
+        if (Open5Tone(&window, data.app, data.codeplug))
+            window.ShowListByData(); // channels may have moved to another code
     });
     window.SetCommandHandler(MainCommand::ModelInfo, [&window, &data, paths, forgetRadio] {
         if (OpenModelSetup(&window, data.context, paths.InitFolder())) {

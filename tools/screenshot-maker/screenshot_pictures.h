@@ -49,6 +49,8 @@ std::vector<Picture> DtmfEditorPictures();
 std::vector<Picture> TwoToneEditorPictures();
 // The scan, emergency alarm and contact book editors.
 std::vector<Picture> ScanBookEditorPictures();
+// The 5-Tone editor page by page, its code list being edited and the special call editor.
+std::vector<Picture> FiveToneEditorPictures();
 // The progress window while reading and writing, the port dialog, the password dialog.
 std::vector<Picture> RadioDialogPictures();
 // The factory's windows: the main window in factory mode, test data, the automatic test export.

@@ -24,9 +24,10 @@ constexpr Language kLanguages[] = {{1, "en"}, {2, "zh"}};
 
 std::vector<Picture> AllPictures() {
     std::vector<Picture> pictures;
-    for (auto group : {MainWindowPictures, ChannelEditorPictures, FunctionEditorPictures,
-                       DtmfEditorPictures, TwoToneEditorPictures, ScanBookEditorPictures,
-                       RadioDialogPictures, FactoryWindowPictures, MessageBoxPictures}) {
+    for (auto group :
+         {MainWindowPictures, ChannelEditorPictures, FunctionEditorPictures, DtmfEditorPictures,
+          TwoToneEditorPictures, FiveToneEditorPictures, ScanBookEditorPictures,
+          RadioDialogPictures, FactoryWindowPictures, MessageBoxPictures}) {
         for (Picture& picture : group())
             pictures.push_back(std::move(picture));
     }

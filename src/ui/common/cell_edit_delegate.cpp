@@ -36,6 +36,8 @@ QWidget* CellEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         auto* list = new QComboBox(parent);
         for (const std::string& item : kind.items)
             list->addItem(QString::fromStdString(item));
+        auto* self = const_cast<CellEditDelegate*>(this); // Qt makes editors in a const call
+        connect(list, &QComboBox::activated, self, [self, list] { emit self->ListChosen(list); });
         editor = list;
     } else {
         return nullptr;

@@ -30,6 +30,8 @@ public:
 
 signals:
     void EnterPressed(QWidget* editor);
+    // The user chose an entry in a drop-down list editor.
+    void ListChosen(QWidget* editor);
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

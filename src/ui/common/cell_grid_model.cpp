@@ -11,6 +11,10 @@ void CellGridModel::ShowRecord() {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void CellGridModel::ShowRow(int row) {
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
 int CellGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : rules_.RowCount();
 }
@@ -56,7 +60,7 @@ bool CellGridModel::setData(const QModelIndex& index, const QVariant& value, int
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     rules_.Commit(CellOf(index), value.toString().toStdString());
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    ShowRow(index.row());
     return true;
 }
 

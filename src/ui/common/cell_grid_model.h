@@ -22,6 +22,8 @@ public:
 
     // Shows every cell afresh, after the record changed by other ways than the grid.
     void ShowRecord();
+    // Shows one row afresh.
+    void ShowRow(int row);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

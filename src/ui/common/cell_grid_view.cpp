@@ -26,6 +26,11 @@ CellGridView::CellGridView(CellGridRules& rules, QWidget* parent)
     connect(delegate_, &CellEditDelegate::EnterPressed, this, [this](QWidget* editor) {
         Enter(CellGridModel::CellOf(currentIndex()), CellEditDelegate::EditorText(*editor));
     });
+    connect(delegate_, &CellEditDelegate::ListChosen, this, [this](QWidget* editor) {
+        const GridCell cell = CellGridModel::CellOf(currentIndex());
+        if (rules_.Chosen(cell, CellEditDelegate::EditorText(*editor).toStdString()))
+            model_->ShowRow(cell.row);
+    });
     for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
         connect(bar, &QScrollBar::actionTriggered, this, [this] {
             CommitEditing();

@@ -70,7 +70,7 @@ const std::vector<MenuDesign>& MenuDesigns() {
              {"MnuViewRadio", LanguageKey(1022), kNoKey, std::nullopt, Shown::Never},
              {"MnuViewDTMF", LanguageKey(1023), kNoKey, C::Dtmf, Shown::Never},
              {"MnuView2Tone", LanguageKey(1024), kNoKey, C::TwoTone, Shown::Never},
-             {"MnuView5Tone", LanguageKey(1025), kNoKey, C::FiveTone, Shown::Never, true},
+             {"MnuView5Tone", LanguageKey(1025), kNoKey, C::FiveTone, Shown::Never},
              // Every radio carries scan, alarm and contact book settings, so they are offered.
              {"MnuViewScan", LanguageKey(2401), kNoKey, C::Scan},
              {"MnuViewAlert", LanguageKey(2601), kNoKey, C::Alert},
