@@ -5,6 +5,7 @@
 #include "factory/factory_marker.h"
 #include "files/new_data.h"
 #include "files/saved_copy.h"
+#include "print/frm_print_list.h"
 #include "system_ports.h"
 #include "ui/editors/frm_ch_edit.h"
 #include "ui/editors/frm_dtmf.h"
@@ -70,6 +71,9 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
     });
     window.SetCommandHandler(MainCommand::Dtmf, [&window, &data] {
         OpenDtmfSettings(&window, data.app, data.codeplug.settings.dtmf);
+    });
+    window.SetCommandHandler(MainCommand::FilePrint, [&window, &data] {
+        OpenPrintList(&window, data.app, data.codeplug, data.document.filePath);
     });
     window.SetCommandHandler(MainCommand::ModelInfo, [&window, &data, paths, forgetRadio] {
         if (OpenModelSetup(&window, data.context, paths.InitFolder())) {

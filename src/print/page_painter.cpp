@@ -1,0 +1,54 @@
+#include "print/page_painter.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace krv {
+
+PageGeometry GeometryOf(const QPageLayout& layout) {
+    const QRectF area = layout.paintRect(QPageLayout::Point);
+    return {area.width(), area.height()};
+}
+
+namespace {
+
+void PaintPage(QPainter& painter, const PrintedPage& page, const QString& fontFamily, double width,
+               double pointsToDevice) {
+    for (const PageText& text : page.texts) {
+        QFont font(fontFamily);
+        font.setPointSizeF(text.pointSize);
+        font.setBold(text.bold);
+        // A letter spacing, however small, turns off ligatures: "Off" stays three letters for
+        // whoever searches or copies the text of a PDF.
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, painter.device());
+        const double x =
+            text.centred ? (width - metrics.horizontalAdvance(text.text)) / 2 : text.across * width;
+        painter.drawText(QPointF(x, text.top * pointsToDevice + metrics.ascent()), text.text);
+    }
+}
+
+} // namespace
+
+bool PaintPages(QPagedPaintDevice& device, const std::vector<PrintedPage>& pages,
+                const QString& fontFamily) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double width = device.width();
+    const double pointsToDevice = device.logicalDpiY() / 72.0;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        PaintPage(painter, pages[i], fontFamily, width, pointsToDevice);
+    }
+    return painter.end();
+}
+
+} // namespace krv
