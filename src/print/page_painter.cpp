@@ -18,12 +18,14 @@ namespace {
 void PaintPage(QPainter& painter, const PrintedPage& page, const QString& fontFamily, double width,
                double pointsToDevice) {
     for (const PageText& text : page.texts) {
-        QFont font(fontFamily);
+        QFont font;
+        // Latin letters and digits from a Latin font, the rest from the language's font.
+        font.setFamilies({"DejaVu Sans", fontFamily});
         font.setPointSizeF(text.pointSize);
         font.setBold(text.bold);
         // A letter spacing, however small, turns off ligatures: "Off" stays three letters for
         // whoever searches or copies the text of a PDF.
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.0);
         painter.setFont(font);
         const QFontMetricsF metrics(font, painter.device());
         const double x =

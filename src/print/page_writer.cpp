@@ -8,7 +8,7 @@ namespace {
 
 constexpr double kTitlePointSize = 25;
 constexpr double kLineSpacing = 1.3; // pitch of a line as a multiple of its font size
-constexpr double kClosestSpacing = 1.1;
+constexpr double kClosestSpacing = 1.0;
 constexpr double kTitleTop = 0.02;   // of the height
 constexpr double kFooterTop = 0.97;  // of the height
 constexpr double kDateAcross = 0.75; // of the width
@@ -54,9 +54,9 @@ void PageWriter::StartPage() {
         Put(kLabelAcross, y, label, kBodyPointSize, false);
         Put(kValueAcross, y, value, kBodyPointSize, false);
     }
-    y += line * 1.6;
+    y += line * 1.3;
     Put(kSectionTitleAcross, y, sectionTitle_, kBodyPointSize, true);
-    y += line * 1.4;
+    y += line * 1.2;
     bodyTop_ = y;
     y_ = y;
 }
@@ -91,7 +91,7 @@ void PageWriter::Line(std::initializer_list<LineCell> cells, bool bold) {
 void PageWriter::Line(const std::vector<LineCell>& cells, bool bold) {
     if (!pageOpen_)
         StartPage();
-    if (y_ + pitch_ > BodyLimit() && y_ > bodyTop_)
+    if (y_ + kBodyPointSize > BodyLimit() + 0.5 && y_ > bodyTop_) // 0.5: rounding of FitLines
         NewPage();
     for (const LineCell& cell : cells)
         Put(cell.across, y_, cell.text, kBodyPointSize, bold);
@@ -102,13 +102,10 @@ void PageWriter::Gap(double lines) {
     y_ += pitch_ * lines;
 }
 
-double PageWriter::BodyLines() const {
-    return (BodyLimit() - bodyTop_) / pitch_;
-}
-
 void PageWriter::FitLines(double lines) {
-    const double room = BodyLimit() - bodyTop_;
-    pitch_ = std::clamp(room / lines, kBodyPointSize * kClosestSpacing, pitch_);
+    // The last line needs only its own height.
+    const double room = BodyLimit() - bodyTop_ - kBodyPointSize;
+    pitch_ = std::clamp(room / std::max(lines - 1, 1.0), kBodyPointSize * kClosestSpacing, pitch_);
 }
 
 std::vector<PrintedPage> PageWriter::TakePages() {

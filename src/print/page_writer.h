@@ -45,8 +45,6 @@ public:
     void Line(const std::vector<LineCell>& cells, bool bold = false);
     void Gap(double lines);
 
-    // Room for how many lines the body of one page has at the usual pitch.
-    double BodyLines() const;
     // A closer line pitch for a section that must fit `lines` lines on each page.
     void FitLines(double lines);
 

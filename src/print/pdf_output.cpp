@@ -11,7 +11,7 @@ namespace krv {
 
 namespace {
 
-constexpr double kMarginMillimetres = 12;
+constexpr double kMarginMillimetres = 10;
 constexpr int kPdfResolution = 600;
 
 } // namespace

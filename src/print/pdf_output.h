@@ -9,7 +9,7 @@
 
 namespace krv {
 
-// The page layout of a printout when nobody chose one: A4 upright with 12 mm margins.
+// The page layout of a printout when nobody chose one: A4 upright with 10 mm margins.
 QPageLayout DefaultPrintLayout();
 
 // Writes the printout as a PDF file. The file is replaced as a whole or not at all: an old file
