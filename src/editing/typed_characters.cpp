@@ -38,4 +38,14 @@ TypedCharacter MessageBoxCharacter(char32_t typed) {
     return Taken(typed, true);
 }
 
+TypedCharacter CodeNameCharacter(char32_t typed) {
+    if (typed > kLastPrintable)
+        return {TypedCharacter::kDiscard};
+    if (!IsPrintable(typed))
+        return {};
+    if (typed == U'\\' || typed == U'~')
+        return {TypedCharacter::kDiscard};
+    return Taken(typed, false);
+}
+
 } // namespace krv

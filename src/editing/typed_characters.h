@@ -24,6 +24,10 @@ TypedCharacter CodeBoxCharacter(char32_t typed, std::string_view accepted, bool 
 // taken, the focus moving on; control characters and those above code 126 pass.
 TypedCharacter MessageBoxCharacter(char32_t typed);
 
+// The name of a 2-Tone or 5-Tone code: "\", "~" and characters above code 126 are discarded,
+// every other printable character is taken; control characters pass.
+TypedCharacter CodeNameCharacter(char32_t typed);
+
 // Character sets of the usual boxes.
 inline constexpr std::string_view kDigits = "0123456789";
 inline constexpr std::string_view kFrequencyCharacters = "0123456789.";

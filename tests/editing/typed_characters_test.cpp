@@ -52,5 +52,15 @@ TEST(TypedCharactersTest, MessageBoxesTakeAllPrintablesButTwo) {
         Check(c, MessageBoxCharacter(c.typed), true);
 }
 
+TEST(TypedCharactersTest, CodeNamesTakeAllPrintablesButTwoAndNothingAbove126) {
+    const Case cases[] = {
+        {U'a', A::kTake, 'a'},   {U' ', A::kTake, ' '},  {U'#', A::kTake, '#'},
+        {U'\\', A::kDiscard, 0}, {U'~', A::kDiscard, 0}, {U'\b', A::kPass, 0},
+        {0x7F, A::kDiscard, 0},  {U'é', A::kDiscard, 0}, {U'中', A::kDiscard, 0},
+    };
+    for (const Case& c : cases)
+        Check(c, CodeNameCharacter(c.typed), false);
+}
+
 } // namespace
 } // namespace krv

@@ -204,11 +204,15 @@ private slots:
         Action("MnuViewDTMF")->trigger();
         QCOMPARE(ran_, std::vector<MainCommand>{MainCommand::Dtmf});
 
+        // A radio with 2-Tone: the 2-Tone editor can be opened.
         fixture_->app.OptionFlags = {0, 1, 0, 0};
         window_->ApplyOptionFlags();
         QVERIFY(!Action("MnuView5Tone")->isVisible());
         QVERIFY(Action("MnuView2Tone")->isVisible());
         QVERIFY(!Action("MnuViewDTMF")->isVisible());
+        ran_.clear();
+        Action("MnuView2Tone")->trigger();
+        QCOMPARE(ran_, std::vector<MainCommand>{MainCommand::TwoTone});
 
         // The options stored at the last run show their entries from the start.
         fixture_->app.OptionFlags = {0, 0, 1, 0};

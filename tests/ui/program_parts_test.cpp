@@ -5,10 +5,12 @@
 #include "files/new_data.h"
 #include "program_parts.h"
 #include "support/ui_fixture.h"
+#include "ui/common/cell_grid_view.h"
 #include "ui/main/channel_grid.h"
 #include "ui/main/frm_main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -100,6 +102,33 @@ private slots:
         const krv::DtmfSettings& dtmf = data_->codeplug.settings.dtmf;
         QCOMPARE(dtmf.MemoryCodes[0].Digits.Stripped(), std::string("1E2"));
         QCOMPARE(dtmf.OwnId.Raw(), std::string("321"));
+    }
+
+    void okOfTheTwoToneEditorMovesChannelsOffEmptiedCodes() {
+        krv::TwoToneSettings& twoTone = data_->codeplug.settings.twoTone;
+        twoTone.Codes[5] = twoTone.Codes[0];
+        krv::ChannelTable& table = data_->codeplug.channels;
+        krv::ChannelRecord channel = krv::NewChannelRecord(12);
+        channel.Valid = 1;
+        channel.RxFrequency.Assign("046256250");
+        channel.SignallingType = 2;
+        channel.TwoToneIndex = 5;
+        table.entries[static_cast<std::size_t>(table.ChannelCount++)] = channel;
+        window_->ShowListByData();
+        QCOMPARE(Grid().CellText(12, 10), QString("2tone 5"));
+
+        data_->app.OptionFlags[krv::kTwoToneFlag] = 1;
+        window_->ApplyOptionFlags();
+        QVERIFY(window_->findChild<QAction*>("MnuView2Tone")->isVisible());
+        AnswerWithOk([](QWidget& editor) {
+            auto& grid = *editor.findChild<krv::CellGridView*>("grdTwoTone");
+            grid.GoTo({5, 1});
+            QApplication::processEvents();
+            qobject_cast<QLineEdit*>(grid.OpenEditor())->clear();
+        });
+        Run("MnuView2Tone");
+        QCOMPARE(twoTone.Codes[5].EmptyFlag, 1);
+        QCOMPARE(Grid().CellText(12, 10), QString("2tone 0"));
     }
 };
 

@@ -7,6 +7,7 @@
 #include "files/saved_copy.h"
 #include "print/frm_print_list.h"
 #include "system_ports.h"
+#include "ui/editors/frm_2tone.h"
 #include "ui/editors/frm_ch_edit.h"
 #include "ui/editors/frm_dtmf.h"
 #include "ui/editors/frm_emg.h"
@@ -74,6 +75,10 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
     });
     window.SetCommandHandler(MainCommand::FilePrint, [&window, &data] {
         OpenPrintList(&window, data.app, data.codeplug, data.document.filePath);
+    });
+    window.SetCommandHandler(MainCommand::TwoTone, [&window, &data] {
+        if (Open2Tone(&window, data.app, data.codeplug))
+            window.ShowListByData(); // channels may have moved to another code
     });
     window.SetCommandHandler(MainCommand::ModelInfo, [&window, &data, paths, forgetRadio] {
         if (OpenModelSetup(&window, data.context, paths.InitFolder())) {

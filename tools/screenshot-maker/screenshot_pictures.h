@@ -40,6 +40,8 @@ std::vector<Picture> ChannelEditorPictures();
 std::vector<Picture> FunctionEditorPictures();
 // The DTMF settings editor and its special call composer.
 std::vector<Picture> DtmfEditorPictures();
+// The 2-Tone editor, page by page.
+std::vector<Picture> TwoToneEditorPictures();
 // The progress window while reading and writing, the port dialog, the password dialog.
 std::vector<Picture> RadioDialogPictures();
 // The message boxes a user meets most.

@@ -44,6 +44,24 @@ void PutSampleData(ProgramData& data) {
     table.entries[1].Bandwidth = 2;
     table.entries[5].Power = 1;
 
+    // A few 2-Tone codes besides the one new data starts with.
+    const struct {
+        int number;
+        std::uint16_t tone1, tone2; // tenths of a hertz
+        const char* name;
+    } twoToneCodes[] = {
+        {1, 10000, 20000, "DEPOT"}, {2, 15340, 0, "ALERT"}, {5, 8800, 11240, "YARD"}};
+    for (const auto& sample : twoToneCodes) {
+        TwoToneCode& code = data.codeplug.settings.twoTone.Codes[sample.number];
+        code.EmptyFlag = 0;
+        code.Tone1.SetValue(sample.tone1);
+        code.Tone1Divider.SetValue(static_cast<std::uint16_t>(6'000'000 / sample.tone1));
+        code.Tone2.SetValue(sample.tone2);
+        code.Tone2Divider.SetValue(
+            sample.tone2 ? static_cast<std::uint16_t>(6'000'000 / sample.tone2) : 0);
+        code.Name.Assign(sample.name);
+    }
+
     EmbeddedMessage& message = data.codeplug.embedded;
     message.RadioBandCode = data.app.BandCode;
     message.SerialNumber.Assign("202401020001");

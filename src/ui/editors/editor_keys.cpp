@@ -1,6 +1,5 @@
 #include "ui/editors/editor_keys.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -35,65 +34,15 @@ public:
     }
 };
 
-class CharacterFilter : public QObject {
-public:
-    CharacterFilter(QLineEdit& box, CharacterRule rule)
-        : QObject(&box)
-        , rule_(std::move(rule)) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto& box = static_cast<QLineEdit&>(*watched);
-        const auto& key = static_cast<QKeyEvent&>(*event);
-        if (IsClipboardKey(key))
-            return true;
-        const QString text = key.text();
-        if (text.isEmpty())
-            return false;
-        const TypedCharacter character = rule_(text.front().unicode());
-        switch (character.action) {
-        case TypedCharacter::kPass:
-            return false;
-        case TypedCharacter::kDiscard:
-            return true;
-        case TypedCharacter::kTake:
-            break;
-        }
-        if (!box.isReadOnly())
-            box.insert(QString(QLatin1Char(character.taken)));
-        if (character.moveOn)
-            MoveFocusOn(box);
-        return true;
-    }
-
-private:
-    CharacterRule rule_;
-};
-
 } // namespace
-
-void MoveFocusOn(QWidget& field) {
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-    QCoreApplication::sendEvent(&field, &tab);
-}
-
-bool IsClipboardKey(const QKeyEvent& key) {
-    if (key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut) ||
-        key.matches(QKeySequence::Paste))
-        return true;
-    const bool control = key.modifiers() & Qt::ControlModifier;
-    return control && (key.key() == Qt::Key_C || key.key() == Qt::Key_V || key.key() == Qt::Key_X);
-}
 
 void InstallEditorKeys(QWidget& field) {
     field.installEventFilter(new EditorKeyFilter(&field));
 }
 
 void InstallCharacterRule(QLineEdit& box, CharacterRule rule) {
-    box.setAcceptDrops(false);
     InstallEditorKeys(box);
-    box.installEventFilter(new CharacterFilter(box, std::move(rule)));
+    InstallCharacterFilter(box, std::move(rule));
 }
 
 void InstallCodeBoxKeys(QLineEdit& box, std::string_view accepted, AfterCharacter after) {

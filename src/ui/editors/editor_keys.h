@@ -1,11 +1,10 @@
 #pragma once
 
 #include "editing/typed_characters.h"
+#include "ui/common/character_filter.h"
 
-#include <functional>
 #include <string_view>
 
-class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -16,14 +15,6 @@ namespace krv {
 // Enter (either key) moves the focus to the next field in tab order, as Tab does, and goes no
 // further; a text box also selects its whole text when it receives the focus.
 void InstallEditorKeys(QWidget& field);
-
-// Moves the focus on as a Tab key would.
-void MoveFocusOn(QWidget& field);
-// Copy, cut and paste in any of their forms: the code and number boxes refuse them.
-bool IsClipboardKey(const QKeyEvent& key);
-
-// What a text box does with each character typed into it.
-using CharacterRule = std::function<TypedCharacter(char32_t typed)>;
 
 // A text box with the editor keys above that takes typed characters by `rule`. Copy, cut and
 // paste keys are discarded, and so are drops and the box's edit menu, which would pass by the

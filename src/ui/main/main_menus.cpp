@@ -66,7 +66,7 @@ const std::vector<MenuDesign>& MenuDesigns() {
              {"MnuViewSetMode", LanguageKey(1021), kNoKey, C::FunctionSettings},
              {"MnuViewRadio", LanguageKey(1022), kNoKey, std::nullopt, Shown::Never},
              {"MnuViewDTMF", LanguageKey(1023), kNoKey, C::Dtmf, Shown::Never},
-             {"MnuView2Tone", LanguageKey(1024), kNoKey, C::TwoTone, Shown::Never, true},
+             {"MnuView2Tone", LanguageKey(1024), kNoKey, C::TwoTone, Shown::Never},
              {"MnuView5Tone", LanguageKey(1025), kNoKey, C::FiveTone, Shown::Never, true},
              {"MnuViewScan", LanguageKey(2401), kNoKey, C::Scan, Shown::Never, true},
              {"MnuViewAlert", LanguageKey(2601), kNoKey, C::Alert, Shown::Never, true},
