@@ -1,5 +1,6 @@
 #include "print/dialog_sections.h"
 
+#include "ui/editors/frm_2tone.h"
 #include "ui/editors/frm_dtmf.h"
 #include "ui/editors/frm_emg.h"
 #include "ui/editors/frm_option.h"
@@ -15,6 +16,10 @@ const std::vector<DialogSection>& DialogSections() {
         {PrintSection::Dtmf, 0.50,
          [](const AppState& app, Codeplug& codeplug) {
              return std::make_unique<FrmDTMF>(app, codeplug.settings.dtmf);
+         }},
+        {PrintSection::TwoTone, 0.50,
+         [](const AppState& app, Codeplug& codeplug) {
+             return std::make_unique<Frm2Tone>(app, codeplug);
          }},
         {PrintSection::Embedded, 0.35,
          [](const AppState& app, Codeplug& codeplug) {

@@ -26,8 +26,14 @@ void PaintPage(QPainter& painter, const PrintedPage& page, const QString& fontFa
         // A letter spacing, however small, turns off ligatures: "Off" stays three letters for
         // whoever searches or copies the text of a PDF.
         font.setLetterSpacing(QFont::AbsoluteSpacing, 0.0);
+        QFontMetricsF metrics(font, painter.device());
+        // A centred line narrower paper cannot hold is made smaller rather than cut off.
+        if (const double wide = metrics.horizontalAdvance(text.text);
+            text.centred && wide > width) {
+            font.setPointSizeF(text.pointSize * width / wide * 0.98);
+            metrics = QFontMetricsF(font, painter.device());
+        }
         painter.setFont(font);
-        const QFontMetricsF metrics(font, painter.device());
         const double x =
             text.centred ? (width - metrics.horizontalAdvance(text.text)) / 2 : text.across * width;
         painter.drawText(QPointF(x, text.top * pointsToDevice + metrics.ascent()), text.text);

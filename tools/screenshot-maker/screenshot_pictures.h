@@ -44,6 +44,8 @@ std::vector<Picture> DtmfEditorPictures();
 std::vector<Picture> TwoToneEditorPictures();
 // The progress window while reading and writing, the port dialog, the password dialog.
 std::vector<Picture> RadioDialogPictures();
+// The print selection.
+std::vector<Picture> PrintPictures();
 // The message boxes a user meets most.
 std::vector<Picture> MessageBoxPictures();
 
