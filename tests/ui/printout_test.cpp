@@ -162,8 +162,6 @@ void PrintoutTest::hiddenBoxesAndSectionsWithoutAnEditorPrintNothing() {
     fixture.AddChannels({1});
     const PrintSelection hidden = Only({PrintSection::VhfChannels, PrintSection::RadioChannels});
     QVERIFY(LayOutPrintout(fixture.Input(hidden), kA4).empty());
-    QCOMPARE(LayOutPrintout(fixture.Input(AllPrintedSections()), kA4).size(),
-             LayOutPrintout(fixture.Input(AllPrintedSections()), kA4).size());
     PrintSelection everything;
     everything.fill(true);
     QCOMPARE(LayOutPrintout(fixture.Input(everything), kA4).size(),
@@ -307,16 +305,13 @@ void PrintoutTest::commandLineWritesTheDemoCodeplug() {
     const Run run = RunProgram(KRV_BIN_DIR "/krv660", {"print", data, "-o", pdf});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    // The demo's channels on their pages, then function settings, DTMF, contact book and
-    // embedded information a page each.
-    const int channels = fixture.codeplug.channels.ChannelCount;
-    QVERIFY(channels > 0);
-    QCOMPARE(PdfPages(pdf), (channels + 4) / 5 + 4);
+    // The demo's seven channels on two pages, then function settings, DTMF, 2-Tone, contact book
+    // and embedded information a page each.
+    QCOMPARE(fixture.codeplug.channels.ChannelCount, std::int16_t{7});
+    QCOMPARE(PdfPages(pdf), 7);
     const QString text = PdfText(pdf);
     QVERIFY(text.contains("radio.dat"));
-    QVERIFY(QRegularExpression(QString(R"(-\s*%1\s*-)").arg((channels + 4) / 5 + 4))
-                .match(text)
-                .hasMatch());
+    QVERIFY(QRegularExpression(R"(-\s*7\s*-)").match(text).hasMatch());
 
     const Run some = RunProgram(KRV_BIN_DIR "/krv660",
                                 {"print", data, "-o", pdf, "--sections", "book,embedded"});
