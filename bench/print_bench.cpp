@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
     app.texts.Load(std::string(KRV_BIN_DIR) + "/language/english.ini");
     Codeplug codeplug;
     GetCommData(sim::DemoMemory(), codeplug);
-    const PrintoutInput input{app, codeplug, "demo.dat", QDateTime::currentDateTime(),
-                              AllPrintedSections()};
+    PrintoutInput input{app, codeplug, "demo.dat", QDateTime::currentDateTime(),
+                        AllPrintedSections()};
 
     QByteArray pdf;
     std::size_t pageCount = 0;
@@ -55,5 +55,9 @@ int main(int argc, char** argv) {
     const bench::Timing timing = bench::TimePerRun(printout, 3);
     bench::ReportGoal("full printout of the demo codeplug", timing, kGoalMicros);
     std::printf("  %zu pages, %lld bytes of PDF\n", pageCount, static_cast<long long>(pdf.size()));
+    // Every channel and list in use, for scale.
+    bench::FillCodeplug(input.codeplug);
+    const bench::Timing full = bench::TimePerRun(printout, 3);
+    std::printf("  every record in use: %.0f us, %zu pages\n", full.median, pageCount);
     return 0;
 }
