@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -121,6 +122,7 @@ private slots:
     void printingChangesNoRecord();
     void selectAllAndClearAllSetEveryBox();
     void okWithNothingTickedWarnsAndPrintsNothing();
+    void okShowsThePagesInThePreviewAndItsCancelKeepsTheSelectionOpen();
     void savedPdfHoldsTheChosenSections();
     void aPdfThatCannotBeWrittenSaysSoAndKeepsTheOldFile();
     void commandLineWritesTheDemoCodeplug();
@@ -239,6 +241,25 @@ void PrintoutTest::okWithNothingTickedWarnsAndPrintsNothing() {
     test::AnswerNextModal([](QWidget& modal) { modal.close(); });
     dialog.SaveAsPdf(folder.filePath("none.pdf"));
     QVERIFY(!QFile::exists(folder.filePath("none.pdf")));
+}
+
+void PrintoutTest::okShowsThePagesInThePreviewAndItsCancelKeepsTheSelectionOpen() {
+    PrintFixture fixture;
+    fixture.AddChannels({1, 2, 3, 4, 5, 6});
+    FrmPrintList dialog(fixture.app, fixture.codeplug, "radio.dat");
+    dialog.show();
+    dialog.findChild<QCheckBox*>("chkPrintItem0")->setChecked(true);
+    dialog.findChild<QCheckBox*>("chkPrintItem7")->setChecked(true);
+    int previewPages = -1;
+    test::AnswerNextModal([&previewPages](QWidget& modal) {
+        if (auto* preview = modal.findChild<QPrintPreviewWidget*>())
+            previewPages = preview->pageCount();
+        qobject_cast<QDialog*>(&modal)->reject();
+    });
+    QTest::mouseClick(dialog.findChild<QPushButton*>("CommandOK"), Qt::LeftButton);
+    QTRY_COMPARE(previewPages, 3); // two channel pages and the contact book
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 void PrintoutTest::savedPdfHoldsTheChosenSections() {
