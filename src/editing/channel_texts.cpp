@@ -15,14 +15,6 @@ int ChoiceOr(int value, int count, int fallback) {
     return value >= 0 && value < count ? value : fallback;
 }
 
-// Cut at the first NUL, then without trailing blanks.
-std::string ChannelName(const ChannelRecord& channel) {
-    std::string name = channel.Name.Raw();
-    name.erase(std::min(name.find('\0'), name.size()));
-    name.erase(name.find_last_not_of(' ') + 1);
-    return name;
-}
-
 std::string StepText(const ChannelRecord& channel, const std::vector<std::string>& steps) {
     const int index = channel.StepIndex;
     return index >= 0 && index < static_cast<int>(steps.size()) ? steps[index] : std::string();
@@ -50,6 +42,13 @@ std::string Shown(const Warned<std::string>& text, const AppState& app, MessageS
 }
 
 } // namespace
+
+std::string ChannelName(const ChannelRecord& channel) {
+    std::string name = channel.Name.Raw();
+    name.erase(std::min(name.find('\0'), name.size()));
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
 
 std::optional<std::string> SignallingCodeText(const ChannelRecord& channel,
                                               const std::array<std::string_view, 3>& prefixes) {

@@ -22,6 +22,9 @@ ChannelRowTexts ChannelCellTexts(const ChannelRecord& channel,
                                  const std::vector<std::string>& steps, const AppState& app,
                                  MessageSink& messages);
 
+// The channel's name as the grid shows it: cut at its first NUL, without trailing blanks.
+std::string ChannelName(const ChannelRecord& channel);
+
 // A channel's optional signalling as one of `prefixes` (DTMF, 2-Tone, 5-Tone) followed by the
 // number of its code: the DTMF memory counted from 1, the 2-Tone or 5-Tone code number as
 // stored. Nothing for a channel without signalling.

@@ -1,48 +1,13 @@
-#include "app/temp_folder.h"
+#include "command_line_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace krv::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct RunResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs `krv660 <args>` of the program folder inside the temporary folder.
-class CommandLineTest : public ::testing::Test {
-protected:
-    RunResult Run(const std::string& args) {
-        const fs::path program = fs::path(KRV_BIN_DIR) / "krv660";
-        const std::string command = "cd '" + folder.Path().string() + "' && '" + program.string() +
-                                    "' " + args + " >.stdout 2>.stderr </dev/null";
-        const int status = std::system(command.c_str());
-        RunResult result;
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = folder.Read(".stdout");
-        result.err = folder.Read(".stderr");
-        return result;
-    }
-
-    void ExpectSuccess(const std::string& args) {
-        const RunResult result = Run(args);
-        EXPECT_EQ(result.exitCode, 0) << args << "\n" << result.err;
-        EXPECT_EQ(result.err, "") << args;
-    }
-
-    TempFolder folder;
-};
 
 TEST_F(CommandLineTest, NewDataShowsItsVfoChannel) {
     ExpectSuccess("new -o new2.dat --band 2");

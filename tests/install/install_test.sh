@@ -143,8 +143,9 @@ expect_documented krv660-radio-sim.1 "$("$bin/krv660-radio-sim" --help)"
 expect_documented krv660-cps.1 "$("$bin/krv660-cps" --help 2>&1)"
 commands=$("$bin/krv660" --help | sed -n '/^commands:/,$p' | awk 'NR > 1 { print $1 }')
 [ -n "$commands" ] || fail "krv660 --help lists no commands"
+page=$(sed 's/\\-/-/g' "$man_dir/krv660.1") # a hyphen in a command's name is written \-
 for command in $commands; do
-    grep -qE "^\.BI? \"?$command( |\"|$)" "$man_dir/krv660.1" ||
+    grep -qE "^\.BI? \"?$command( |\"|$)" <<<"$page" ||
         fail "krv660.1 has no entry for the command $command"
     expect_documented krv660.1 "$("$bin/krv660" "$command" --help)"
 done

@@ -147,7 +147,7 @@ private slots:
                     ++menuEntries;
                 }
             }
-            QCOMPARE(menuEntries, 33);
+            QCOMPARE(menuEntries, 35);
             auto* toolBar = window.findChild<QToolBar*>("tbToolBar");
             QCOMPARE(toolBar->findChild<QAction*>("TNewFile")->toolTip(), fixture_->Text(1001));
             QCOMPARE(toolBar->findChild<QAction*>("TAbout")->toolTip(), fixture_->Text(1052));

@@ -426,7 +426,9 @@ private slots:
             krv::FrmProgress progress(shipped.app, krv::LinkOperation::Read);
             progress.SetProgressValue(42);
             krv::FrmComSet ports(shipped.app, scratch.filePath("mysetup.ini").toStdString(), [] {
-                return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"};
+                return std::vector<krv::SerialDeviceInfo>{
+                    {"/dev/ttyS0", ""},
+                    {"/dev/ttyUSB0", "USB2.0-Serial (QinHeng Electronics, 1a86:7523)"}};
             });
             krv::FrmPassWord password(shipped.app, "1234");
             const std::pair<QWidget*, const char*> windows[] = {

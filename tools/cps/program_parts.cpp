@@ -13,6 +13,9 @@
 #include "ui/editors/frm_emg.h"
 #include "ui/editors/frm_model.h"
 #include "ui/editors/frm_option.h"
+#include "ui/factory/frm_auto_test.h"
+#include "ui/factory/frm_test_data.h"
+#include "ui/main/channel_exchange.h"
 #include "ui/main/channel_grid.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
@@ -56,6 +59,7 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
         });
 
     FileCommands* files = InstallFileCommands(window, data.context, paths.InitFolder());
+    InstallChannelExchange(window, data.context, *grid);
     RadioCommands* radio = InstallRadioCommands(window, data.context, *files, paths.MySetupIni());
     // New data forgets what the last radio reported about itself.
     const auto forgetRadio = [radio] { radio->Engine().ForgetRadioStatus(); };
@@ -86,6 +90,13 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
             window.ShowListByData();
         }
     });
+    if (data.app.FactoryMode) {
+        window.SetCommandHandler(MainCommand::TestData,
+                                 [&window, &data] { OpenTestData(&window, data.context); });
+        window.SetCommandHandler(MainCommand::AutoTest, [&window, &data] {
+            OpenAutoTest(&window, data.app, data.codeplug, data.messages);
+        });
+    }
 }
 
 } // namespace krv

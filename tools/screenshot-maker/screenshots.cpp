@@ -24,9 +24,9 @@ constexpr Language kLanguages[] = {{1, "en"}, {2, "zh"}};
 
 std::vector<Picture> AllPictures() {
     std::vector<Picture> pictures;
-    for (auto group :
-         {MainWindowPictures, ChannelEditorPictures, FunctionEditorPictures, DtmfEditorPictures,
-          TwoToneEditorPictures, RadioDialogPictures, PrintPictures, MessageBoxPictures}) {
+    for (auto group : {MainWindowPictures, ChannelEditorPictures, FunctionEditorPictures,
+                       DtmfEditorPictures, TwoToneEditorPictures, RadioDialogPictures,
+                       FactoryWindowPictures, PrintPictures, MessageBoxPictures}) {
         for (Picture& picture : group())
             pictures.push_back(std::move(picture));
     }

@@ -1,6 +1,7 @@
 #include "screenshot_pictures.h"
 
 #include "app/built_in_messages.h"
+#include "editing/channel_import.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -23,6 +24,18 @@ std::function<std::string(const AppState&)> BuiltIn(BuiltInMessage entry) {
     return [entry](const AppState& app) { return BuiltInMessages(entry, app.LanguageIndex); };
 }
 
+// The question before an import that overwrites channels 1 and 2 and refuses two rows.
+std::string ImportQuestion(const AppState& app) {
+    const std::string text = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Power,Notes\r\n"
+                             "1,HOME,462.562500,,,Tone,88.5,1.0W,\r\n"
+                             "2,SITE B,462.587500,,,,,5.0W,\r\n"
+                             "3,FAR,520.000000,,,,,5.0W,\r\n"
+                             "4,ODD,462.600000,,,Tone,100.5,5.0W,\r\n"
+                             "5,RPT,462.650000,+,5.000000,,,5.0W,\r\n";
+    const ChannelRows rows = ReadChannelRows(text, ',', ChannelTable{}, app);
+    return StoreQuestionText(rows, {1, 2}, app.texts, LanguageKey(6109));
+}
+
 } // namespace
 
 std::vector<Picture> MessageBoxPictures() {
@@ -38,6 +51,8 @@ std::vector<Picture> MessageBoxPictures() {
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Warning),
         BoxPicture("box_new_data", BuiltIn(BuiltInMessage::NewData), kOkCancel,
                    QMessageBox::Warning),
+        BoxPicture("box_import_channels", ImportQuestion, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::Question),
         BoxPicture("box_file_error", BuiltIn(BuiltInMessage::FileError), QMessageBox::Ok,
                    QMessageBox::Information),
     };

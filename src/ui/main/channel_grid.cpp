@@ -58,7 +58,7 @@ ChannelGrid::ChannelGrid(AppState& app, Codeplug& codeplug, MessageSink& message
     , messages_(messages) {
     setObjectName("MSFlexGrid1");
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection); // several rows to copy at once
     verticalHeader()->hide();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -161,10 +161,23 @@ void ChannelGrid::ReShowGrid(int gridIndex, int row, bool /*flag*/) {
 }
 
 void ChannelGrid::SetCHEdit(char command, int gridIndex) {
-    const int row = CurrentGridRow();
-    if (gridIndex == 0 &&
-        RunChannelCommand(codeplug_.channels, static_cast<ChannelCommand>(command), row))
-        ReShowGrid(gridIndex, row);
+    if (gridIndex != 0)
+        return;
+    for (const int row : SelectedGridRows())
+        if (RunChannelCommand(codeplug_.channels, static_cast<ChannelCommand>(command), row))
+            ReShowGrid(gridIndex, row);
+}
+
+std::vector<int> ChannelGrid::SelectedGridRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        if (!isRowHidden(index.row()))
+            rows.push_back(index.row() + 1);
+    if (rows.empty() && currentRow() >= 0)
+        rows.push_back(CurrentGridRow());
+    std::ranges::sort(rows);
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 void ChannelGrid::EditCurrentChannel() {

@@ -33,8 +33,11 @@ public:
     // Redraws one row from the channel table; a row without a channel becomes empty. Only grid 0
     // (this one) is drawn.
     void ReShowGrid(int gridIndex, int row, bool flag = false);
-    // The channel commands on the current row: 'C' copy, 'X' cut, 'V' paste, 'D' delete.
+    // The channel commands on the selected rows: 'X' cut and 'D' delete remove the channels
+    // the rule lets go; 'C' copy and 'V' paste change nothing here.
     void SetCHEdit(char command, int gridIndex);
+    // The grid rows with a selected cell, ascending; the current row when none is selected.
+    std::vector<int> SelectedGridRows() const;
     // Asks for the channel editor on the current row and column, when both are above 0.
     void EditCurrentChannel();
 

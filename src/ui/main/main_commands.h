@@ -10,6 +10,8 @@ enum class MainCommand {
     FileOpen,
     FileSave,
     FileSaveAs,
+    FileImportChannels,
+    FileExportChannels,
     FilePrint,
     FileExit,
     ModelInfo,

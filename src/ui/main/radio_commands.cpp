@@ -62,7 +62,7 @@ RadioCommands::RadioCommands(QWidget* window, const DataContext& context, FileCo
     , context_(context)
     , files_(files)
     , mySetupFile_(std::move(mySetupFile))
-    , devices_(SystemSerialDevices)
+    , devices_(DescribedSystemSerialDevices)
     , user_(context.app, window)
     , data_(context)
     , engine_(context.app, context.codeplug.image, port_, timer_, user_, data_)
