@@ -4,6 +4,7 @@
 #include "app/language_choice.h"
 #include "files/new_data.h"
 #include "files/saved_copy.h"
+#include "print/frm_print_list.h"
 #include "program_parts.h"
 #include "support/ui_fixture.h"
 #include "ui/common/cell_grid_view.h"
@@ -12,8 +13,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -95,6 +98,27 @@ private slots:
         QCOMPARE(int(data_->codeplug.settings.option.ExtendedChannels), 1);
         QCOMPARE(Grid().RowHeightTwips(25), 300);
         QCOMPARE(Grid().CellText(25, 1), QString("462.56250"));
+    }
+
+    void filePrintSavesThePrintoutOfTheDataInMemory() {
+        data_->document.filePath = folder_.filePath("mine.dat").toStdString();
+        const QString pdf = folder_.filePath("mine.pdf");
+        bool closed = false;
+        krv::test::AnswerNextModal([&](QWidget& dialog) {
+            auto* print = qobject_cast<krv::FrmPrintList*>(&dialog);
+            QVERIFY(print);
+            dialog.findChild<QCheckBox*>("chkPrintItem8")->setChecked(true);
+            print->SaveAsPdf(pdf);
+            closed = !dialog.isVisible();
+        });
+        Run("mnuFilePrint");
+        QVERIFY(closed);
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(printed.contains("mine.dat") && printed.contains("Embedded Message"),
+                 qPrintable(printed));
     }
 
     // In factory mode the test data entry opens the window, and a tuning byte changed there

@@ -5,6 +5,7 @@
 #include "factory/factory_marker.h"
 #include "files/new_data.h"
 #include "files/saved_copy.h"
+#include "print/frm_print_list.h"
 #include "system_ports.h"
 #include "ui/editors/frm_2tone.h"
 #include "ui/editors/frm_5tone.h"
@@ -79,6 +80,9 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
     });
     window.SetCommandHandler(MainCommand::Dtmf, [&window, &data] {
         OpenDtmfSettings(&window, data.app, data.codeplug.settings.dtmf);
+    });
+    window.SetCommandHandler(MainCommand::FilePrint, [&window, &data] {
+        OpenPrintList(&window, data.app, data.codeplug, data.document.filePath);
     });
     window.SetCommandHandler(MainCommand::TwoTone, [&window, &data] {
         if (Open2Tone(&window, data.app, data.codeplug))

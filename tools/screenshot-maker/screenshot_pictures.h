@@ -53,6 +53,8 @@ std::vector<Picture> ScanBookEditorPictures();
 std::vector<Picture> FiveToneEditorPictures();
 // The progress window while reading and writing, the port dialog, the password dialog.
 std::vector<Picture> RadioDialogPictures();
+// The print selection.
+std::vector<Picture> PrintPictures();
 // The factory's windows: the main window in factory mode, test data, the automatic test export.
 std::vector<Picture> FactoryWindowPictures();
 // The message boxes a user meets most.

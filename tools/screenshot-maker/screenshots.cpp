@@ -27,7 +27,7 @@ std::vector<Picture> AllPictures() {
     for (auto group :
          {MainWindowPictures, ChannelEditorPictures, FunctionEditorPictures, DtmfEditorPictures,
           TwoToneEditorPictures, FiveToneEditorPictures, ScanBookEditorPictures,
-          RadioDialogPictures, FactoryWindowPictures, MessageBoxPictures}) {
+          RadioDialogPictures, FactoryWindowPictures, PrintPictures, MessageBoxPictures}) {
         for (Picture& picture : group())
             pictures.push_back(std::move(picture));
     }

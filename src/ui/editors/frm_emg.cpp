@@ -5,6 +5,7 @@
 #include "files/display_text.h"
 #include "ui/common/apply_language.h"
 #include "ui/common/captioned_column.h"
+#include "ui/common/shown_value.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -206,6 +207,27 @@ void FrmEMG::ShowByData() {
     for (const auto& [name, bytes] : texts)
         findChild<QLineEdit*>(name)->setText(FromRecord(bytes));
     repairReason_->setPlainText(FromRecord(message_.RepairReason.Raw()));
+}
+
+QString FrmEMG::ShownTitle() const {
+    return windowTitle();
+}
+
+std::vector<ShownRow> FrmEMG::ShownRows() const {
+    const std::int16_t language = app_.LanguageIndex;
+    std::vector<ShownRow> rows;
+    const auto add = [&](const FieldCaption& entry) {
+        rows.push_back({Text(entry.caption, language),
+                        ShownValueOf(*findChild<QWidget*>(entry.field), language)});
+    };
+    for (const FieldCaption& entry : kMainRows)
+        add(entry);
+    const QString repairCaption =
+        Text(kRepairReasonCaptions[0], language) + " " + Text(kRepairReasonCaptions[1], language);
+    rows.push_back({repairCaption.trimmed(), repairReason_->toPlainText().simplified()});
+    for (const FieldCaption& entry : kDealerRows)
+        add(entry);
+    return rows;
 }
 
 void OpenEmbeddedInfo(QWidget* parent, const AppState& app, const EmbeddedMessage& message) {

@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "codeplug/function_settings.h"
+#include "ui/common/shown_rows.h"
 
 #include <QDialog>
 
@@ -12,7 +13,7 @@ namespace krv {
 
 // The embedded information viewer: the factory and dealer information read from the radio, every
 // field disabled. Its texts are the program's own in both languages, not the language file's.
-class FrmEMG : public QDialog {
+class FrmEMG : public QDialog, public ShownRowsSource {
     Q_OBJECT
 
 public:
@@ -21,6 +22,10 @@ public:
 
     // Fills every field from the record.
     void ShowByData();
+
+    QString ShownTitle() const override;
+    // The main column, the repair reason, then the dealer frame.
+    std::vector<ShownRow> ShownRows() const override;
 
 private:
     const AppState& app_;

@@ -7,6 +7,7 @@
 #include "ui/common/apply_language.h"
 #include "ui/common/captioned_column.h"
 #include "ui/common/ok_cancel_buttons.h"
+#include "ui/common/shown_value.h"
 #include "ui/editors/editor_keys.h"
 
 #include <QCheckBox>
@@ -301,6 +302,44 @@ void FrmOption::OnOk() {
     codeplug_.Option1734 = IsChecked("chkOption1734") ? 1 : 0;
     codeplug_.Option1735 = IsChecked("chkOption1735") ? 1 : 0;
     accept();
+}
+
+QString FrmOption::ShownTitle() const {
+    return windowTitle();
+}
+
+QString FrmOption::CaptionText(const QWidget& control) const {
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (label->buddy() == &control)
+            return label->text();
+    return {};
+}
+
+// The left column from the power-on message down, then the right column with its check boxes and
+// the password; what the window hides is left out.
+std::vector<ShownRow> FrmOption::ShownRows() const {
+    std::vector<ShownRow> rows;
+    QString message;
+    for (const QLineEdit* box : messageBoxes_)
+        message += box->text().isEmpty() ? QString(" ") : box->text();
+    rows.push_back({CaptionText(*messageBoxes_.front()), message});
+    const auto listRows = [&](OptionListPlace place) {
+        for (const List& list : lists_) {
+            if (list.list.place != place)
+                continue;
+            QString value = ShownValueOf(*list.box, app_.LanguageIndex);
+            if (list.box == option1702_ && !option1796_->isHidden())
+                value += "  " + ShownValueOf(*option1796_, app_.LanguageIndex);
+            rows.push_back({CaptionText(*list.box), value});
+        }
+    };
+    listRows(OptionListPlace::kLeftColumn);
+    listRows(OptionListPlace::kRightColumn);
+    for (const QCheckBox* box : findChild<QWidget*>("fraOptions")->findChildren<QCheckBox*>())
+        rows.push_back({box->text(), ShownValueOf(*box, app_.LanguageIndex)});
+    if (!password_->isHidden())
+        rows.push_back({CaptionText(*password_), password_->text()});
+    return rows;
 }
 
 bool OpenFunctionSettings(QWidget* parent, const AppState& app, Codeplug& codeplug) {

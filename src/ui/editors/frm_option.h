@@ -4,6 +4,7 @@
 #include "codeplug/codeplug.h"
 #include "codeplug/list_helpers.h"
 #include "editing/function_settings_lists.h"
+#include "ui/common/shown_rows.h"
 
 #include <QDialog>
 
@@ -17,8 +18,9 @@ namespace krv {
 
 // The function settings dialog: the radio-wide options as lists, check boxes, the power-on
 // message and the power-on password. Every change goes into an edit buffer first; OK copies the
-// buffer into the records as one, Cancel and closing discard it.
-class FrmOption : public QDialog {
+// buffer into the records as one, Cancel and closing discard it. Loading fills every control,
+// so the printout asks it what it shows without showing it.
+class FrmOption : public QDialog, public ShownRowsSource {
     Q_OBJECT
 
 public:
@@ -32,6 +34,9 @@ public:
 
     const OptionSettings& OptionEditBuffer() const { return edit_; }
 
+    QString ShownTitle() const override;
+    std::vector<ShownRow> ShownRows() const override;
+
 private:
     struct List {
         QComboBox* box;
@@ -40,6 +45,7 @@ private:
 
     void BuildControls();
     QComboBox* AddList(const OptionList& list);
+    QString CaptionText(const QWidget& control) const;
     QWidget* BuildCheckBoxes();
     void SetChecked(const char* name, int value);
     bool IsChecked(const char* name) const;
