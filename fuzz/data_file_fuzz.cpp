@@ -71,7 +71,7 @@ void RequireUnchanged(const State& before, const State& after) {
 // the program writes it, and the first ChannelCount channel records.
 void RequireSavedAsRead(State& state, std::string_view dataFile, std::string_view channelFile) {
     const std::filesystem::path copy = fuzz::ProcessFolder() / "copy.dat";
-    Require(SaveDataFile(state.Context(), copy), "saving an opened file failed");
+    Require(SaveDataFile(state.Context(), copy).Succeeded(), "saving an opened file failed");
     const std::string saved = fuzz::ReadFile(copy);
     Require(saved.size() == kDataRecordSize && saved.starts_with("KRV660 "),
             "the saved data file does not start with the model text");
@@ -112,8 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state.messages.shown.clear();
 
     if (!OpenDataFile(state.Context(), path)) {
-        Require(state.messages.shown == std::vector{BuiltInMessages(BuiltInMessage::FileError,
-                                                                    state.app.LanguageIndex)},
+        const std::string fileError =
+            BuiltInMessages(BuiltInMessage::FileError, state.app.LanguageIndex);
+        Require(state.messages.shown.size() == 1 &&
+                    state.messages.shown.front().starts_with(fileError),
                 "a refused file did not show \"file error.\" once");
         RequireUnchanged(*start, state);
         return 0;

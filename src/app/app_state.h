@@ -30,6 +30,7 @@ struct AppState {
 
     std::array<std::int16_t, 4> OptionFlags{};
     bool FactoryMode = false;
+    bool AutoTestMode = false; // the automatic test export's window is open
     std::string RadioPassword;
     char savedDecimalSeparator = '.';
 };

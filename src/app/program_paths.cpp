@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -39,23 +40,32 @@ bool CanCreateFilesIn(const fs::path& folder) {
     return created;
 }
 
-fs::path FindProgramFolder(const fs::path& executable) {
-    const fs::path exeFolder = fs::absolute(executable).parent_path();
+// The executable's own folder when it holds the language files (a build tree, an unpacked copy);
+// nothing for an installed program.
+std::optional<fs::path> OwnProgramFolder(const fs::path& exeFolder) {
     std::error_code error;
     if (fs::exists(exeFolder / "language" / "english.ini", error))
         return exeFolder;
-    return (exeFolder / ".." / "share" / "krv660").lexically_normal();
+    return std::nullopt;
+}
+
+bool CanKeepSettingsIn(const fs::path& folder) {
+    const fs::path languageFolder = folder / "language";
+    return CanCreateFilesIn(folder) &&
+           (!fs::exists(languageFolder) || CanCreateFilesIn(languageFolder));
 }
 
 } // namespace
 
-ProgramPaths::ProgramPaths(const fs::path& executable, const fs::path& userConfigRoot)
-    : programFolder_(FindProgramFolder(executable)) {
-    const fs::path languageFolder = programFolder_ / "language";
-    const bool writable = CanCreateFilesIn(programFolder_) &&
-                          (!fs::exists(languageFolder) || CanCreateFilesIn(languageFolder));
-    settingsFolder_ =
-        writable || userConfigRoot.empty() ? programFolder_ : userConfigRoot / "krv660";
+ProgramPaths::ProgramPaths(const fs::path& executable, const fs::path& userConfigRoot) {
+    const fs::path exeFolder = fs::absolute(executable).parent_path();
+    const auto ownFolder = OwnProgramFolder(exeFolder);
+    programFolder_ = ownFolder.value_or((exeFolder / ".." / "share" / "krv660").lexically_normal());
+    // An installed program's shared files belong to the package, whoever runs it (root may
+    // write there): its settings are always the user's.
+    const bool ownFolderWritable = ownFolder && CanKeepSettingsIn(programFolder_);
+    const bool inProgramFolder = ownFolderWritable || userConfigRoot.empty();
+    settingsFolder_ = inProgramFolder ? programFolder_ : userConfigRoot / "krv660";
 }
 
 fs::path ProgramPaths::RunningExecutable(const char* argv0) {

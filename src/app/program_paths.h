@@ -9,8 +9,10 @@ namespace krv {
 // Where the program finds its files. Read-only resources (language files, splash pictures, initial
 // data, the factory marker) are in the program folder: the executable's own folder when it holds
 // language/english.ini (a build tree or an unpacked copy), else <exe>/../share/krv660 (installed).
-// The settings the program writes ("mysetup.ini", "Setting.ini") live in the program folder when
-// it is writable, else in the per-user folder <config root>/krv660, created when first written.
+// The settings the program writes ("mysetup.ini", "Setting.ini") live in the executable's own
+// program folder when it is writable; an installed program, or a copy in a folder the user may
+// not write to, keeps them in the per-user folder <config root>/krv660, created when first
+// written.
 class ProgramPaths {
 public:
     // `userConfigRoot` is normally UserConfigRoot(); empty keeps the settings in the program

@@ -68,4 +68,54 @@ std::optional<long> ParseDecimal(std::string_view text, long low, long high) {
     return value;
 }
 
+std::string FillPlaceholders(std::string_view text, const std::vector<std::string>& values) {
+    // One pass from the left, so that a value holding "%2" is not filled in turn.
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const std::size_t n = static_cast<std::size_t>(next - '1');
+        if (text[i] == '%' && next >= '1' && next <= '9' && n < values.size()) {
+            filled += values[n];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
+std::string GroupedNumber(std::uintmax_t number) {
+    const std::string digits = std::to_string(number);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+std::string PlainCaption(std::string_view menuCaption) {
+    std::string plain;
+    for (std::size_t i = 0; i < menuCaption.size(); ++i) {
+        const char c = menuCaption[i];
+        if (c != '&') {
+            plain += c;
+            continue;
+        }
+        if (i + 1 < menuCaption.size() && menuCaption[i + 1] == '&') {
+            plain += '&'; // "&&" stands for the character itself
+            ++i;
+        } else if (!plain.empty() && plain.back() == '(' && i + 2 < menuCaption.size() &&
+                   menuCaption[i + 2] == ')') {
+            plain.pop_back(); // "(&R)" after a caption without the letter: all of it goes
+            i += 2;
+        }
+    }
+    for (const std::string_view ellipsis : {"...", "\xE2\x80\xA6"})
+        if (plain.ends_with(ellipsis))
+            plain.resize(plain.size() - ellipsis.size());
+    return std::string(TrimBlanks(plain));
+}
+
 } // namespace krv

@@ -107,10 +107,19 @@ FixedText<4> GetTone(const CodeplugImage& image, int address) {
     return FixedText<4>(code == "0000" ? kToneOff : code);
 }
 
+// The offset keeps its trailing blanks, so that a short text such as "5" fails the encoder as a
+// receive frequency with a blank does, instead of becoming an offset of 500 MHz. A blank offset
+// is simplex.
+std::string_view OffsetDigits(const FixedText<9>& offset) {
+    const std::string_view raw(offset.Bytes().data(), offset.Bytes().size());
+    const std::string_view text = raw.substr(0, raw.find('\0'));
+    return StripFixedTextView(text).empty() ? std::string_view() : text;
+}
+
 void EncodeChannel(CodeplugImage& image, const ChannelPlace& place, const R& r) {
     const int base = place.base;
     PutBcdFrequency(image, base + kRxFrequencyByte, r.RxFrequency.StrippedView(), kNoBcdFrequency);
-    PutBcdFrequency(image, base + kOffsetByte, r.OffsetFrequency.StrippedView(), "");
+    PutBcdFrequency(image, base + kOffsetByte, OffsetDigits(r.OffsetFrequency), "");
     for (const ByteField& f : kByteFields)
         PutByte(image, base + f.offset, r.*f.field);
 

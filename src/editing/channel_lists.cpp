@@ -49,7 +49,9 @@ TextList ToneKindList(const AppState& app) {
 }
 
 int ToneKindOf(std::string_view toneCode) {
-    const std::string_view prefix = toneCode.substr(0, 2);
+    std::string code(toneCode);
+    DefaultEmptyToneCode(code); // no tone at all reads as off, as the channel list shows it
+    const std::string_view prefix = std::string_view(code).substr(0, 2);
     if (prefix == "FF")
         return kToneKindOff;
     if (prefix == "01")

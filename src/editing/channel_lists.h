@@ -32,8 +32,8 @@ const TextList& BandwidthChoices();
 
 // The tone kind list: the word for "off", "CTCSS", "DCS".
 enum ToneKindEntry { kToneKindOff = 0, kToneKindCtcss = 1, kToneKindDcs = 2 };
-// The kind of a stored ToneCode by its first two characters ("FF", "01", "02"); -1 for any
-// other code, which the kind list cannot show.
+// The kind of a stored ToneCode by its first two characters ("FF", "01", "02"; an empty or blank
+// code is off); -1 for any other code, which the kind list cannot show.
 int ToneKindOf(std::string_view toneCode);
 TextList ToneKindList(const AppState& app);
 // The 38 CTCSS tones and the 104 normal DCS codes as the ToneList shows them ("1--023N").

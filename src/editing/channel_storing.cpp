@@ -1,5 +1,7 @@
 #include "editing/channel_storing.h"
 
+#include "app/text_utils.h"
+
 #include "codeplug/frequency.h"
 #include "codeplug/function_settings.h"
 #include "codeplug/list_helpers.h"
@@ -64,10 +66,25 @@ void StoreChecks(ChannelRecord& record, const ChannelEditFields& fields,
         record.*stored = fields.*field ? 1 : 0;
 }
 
-// A checked value whose warning, if any, is shown.
+// A frequency in MHz as the warning names it.
+std::string MegahertzText(const std::string& text) {
+    const auto frequency = Frequency::FromText(text);
+    return frequency ? frequency->Text(1) : text;
+}
+std::string MegahertzText(double megahertz) {
+    return Frequency::FromMegahertz(megahertz).Text(1);
+}
+
+// A checked value whose warning, if any, is shown; a value moved to the band's limit is named,
+// so the user knows what the channel now holds.
 template <class Value>
 Value Shown(const Warned<Value>& checked, const ChannelStoreContext& context) {
-    ShowWarning(context.messages, FrequencyWarningText(checked.warning, context.app.texts));
+    const LanguageTexts& texts = context.app.texts;
+    std::string warning = FrequencyWarningText(checked.warning, texts);
+    const std::string stored = texts.GetLanguageText(LanguageKey(2736));
+    if (checked.warning == FrequencyWarning::OutOfBand && !stored.empty())
+        warning += "\n" + FillPlaceholders(stored, {MegahertzText(checked.value)});
+    ShowWarning(context.messages, warning);
     return checked.value;
 }
 

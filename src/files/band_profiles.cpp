@@ -2,6 +2,7 @@
 
 #include "codeplug/frequency.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -48,6 +49,26 @@ constexpr std::array<BandProfile, 27> kBandProfiles{{
 constexpr std::string_view kOtherBand = "Rx(400 - 469.9950 MHz) Tx(400 - 469.9950 MHz)";
 
 } // namespace
+
+bool IsKnownBand(int code) {
+    return std::any_of(kBandProfiles.begin(), kBandProfiles.end(), [code](const BandProfile& p) {
+        return code >= p.firstCode && code <= p.lastCode;
+    });
+}
+
+std::string KnownBandCodes() {
+    std::string text;
+    for (std::size_t i = 0; i < kBandProfiles.size();) {
+        const int first = kBandProfiles[i].firstCode;
+        int last = kBandProfiles[i].lastCode;
+        for (++i; i < kBandProfiles.size() && kBandProfiles[i].firstCode == last + 1; ++i)
+            last = kBandProfiles[i].lastCode;
+        text += (text.empty() ? "" : ", ") + std::to_string(first);
+        if (last != first)
+            text += "-" + std::to_string(last);
+    }
+    return text;
+}
 
 std::string BandDescription(int code) {
     for (const BandProfile& profile : kBandProfiles) {

@@ -1,7 +1,6 @@
 #include "files/data_file.h"
 
 #include "app/atomic_file.h"
-#include "app/built_in_messages.h"
 #include "codeplug/list_helpers.h"
 #include "files/companion_paths.h"
 #include "files/file_bytes.h"
@@ -17,37 +16,79 @@ namespace krv {
 
 namespace {
 
-void ShowFileError(const DataContext& context) {
-    context.messages.ShowMessage(
-        BuiltInMessages(BuiltInMessage::FileError, context.app.LanguageIndex));
+using P = DataFileProblem;
+
+DataFileOutcome Problem(P problem, const std::filesystem::path& file) {
+    DataFileOutcome outcome;
+    outcome.problem = problem;
+    outcome.file = file;
+    return outcome;
+}
+
+// A file that could not be read: `missing` (about the data file `dataFile`), or unreadable when
+// it is there.
+DataFileOutcome NotRead(const std::filesystem::path& file, P missing,
+                        const std::filesystem::path& dataFile) {
+    std::error_code ignored;
+    if (std::filesystem::exists(file, ignored))
+        return Problem(P::kUnreadable, file);
+    DataFileOutcome outcome = Problem(missing, dataFile);
+    if (file != dataFile)
+        outcome.companion = file;
+    return outcome;
 }
 
 bool HasModelText(std::string_view bytes) {
     return bytes.size() >= 7 && StripFixedText(bytes.substr(0, 7)) == kModelText;
 }
 
-// Reads the data record of `path` into saved.data; the model is not checked here.
-bool ReadDataRecord(const std::filesystem::path& path, SavedData& saved) {
+// Reads the data record of `path` into saved.data, checking the model text when `checkModel`.
+DataFileOutcome ReadDataRecord(const std::filesystem::path& path, SavedData& saved,
+                               bool checkModel) {
     const auto bytes = ReadFileBytes(path, kDataRecordSize);
-    if (!bytes || !RecordFromBytes(*bytes, saved.data))
-        return false;
+    if (!bytes)
+        return NotRead(path, P::kMissing, path);
+    if (checkModel && bytes->size() >= 7 && !HasModelText(*bytes))
+        return Problem(P::kNotDataFile, path);
+    if (!RecordFromBytes(*bytes, saved.data)) {
+        DataFileOutcome outcome = Problem(P::kTooShort, path);
+        outcome.size = bytes->size();
+        outcome.expected = kDataRecordSize;
+        return outcome;
+    }
     const int count = saved.data.ChannelCount;
-    return count >= 0 && count <= ChannelTable::kSize;
+    if (count < 0 || count > ChannelTable::kSize) {
+        DataFileOutcome outcome = Problem(P::kBadChannelCount, path);
+        outcome.channelCount = count;
+        return outcome;
+    }
+    return {};
 }
 
-// Reads the data record's ChannelCount channels from the channel file of `path`.
-bool ReadChannels(const std::filesystem::path& path, SavedData& saved) {
+// Reads the data record's ChannelCount channels from the channel file of `path`. Data without
+// channels needs nothing from it, so it need not be there.
+DataFileOutcome ReadChannels(const std::filesystem::path& path, SavedData& saved) {
     const auto count = static_cast<std::size_t>(saved.data.ChannelCount);
-    const auto bytes = ReadFileBytes(ChannelFilePath(path), count * kChannelRecordSize);
-    if (!bytes || bytes->size() < count * kChannelRecordSize)
-        return false;
     ChannelTable channels;
-    for (std::size_t k = 0; k < count; ++k)
-        RecordFromBytes(std::string_view(*bytes).substr(k * kChannelRecordSize),
-                        channels.entries[k]);
+    if (count > 0) {
+        const std::filesystem::path channelFile = ChannelFilePath(path);
+        const auto bytes = ReadFileBytes(channelFile, count * kChannelRecordSize);
+        if (!bytes)
+            return NotRead(channelFile, P::kChannelFileMissing, path);
+        if (bytes->size() < count * kChannelRecordSize) {
+            DataFileOutcome outcome = Problem(P::kChannelFileShort, path);
+            outcome.companion = channelFile;
+            outcome.size = bytes->size();
+            outcome.expected = count * kChannelRecordSize;
+            return outcome;
+        }
+        for (std::size_t k = 0; k < count; ++k)
+            RecordFromBytes(std::string_view(*bytes).substr(k * kChannelRecordSize),
+                            channels.entries[k]);
+    }
     channels.ChannelCount = saved.data.ChannelCount;
     saved.channels = channels;
-    return true;
+    return {};
 }
 
 // The files a save of `path` may write, the data file first: the set a recovery looks after.
@@ -64,6 +105,13 @@ void ReadTestData(const DataContext& context, const std::filesystem::path& path,
     if (const auto testFile = TestDataFilePath(path);
         testFile && LoadTestDataFile(*testFile, saved.testData))
         context.document.LastTestDataPath = *testFile;
+}
+
+// Shows what went wrong, if anything, and hands the outcome on.
+DataFileOutcome Shown(const DataFileOutcome& outcome, const DataContext& context) {
+    if (!outcome)
+        context.messages.ShowMessage(DataFileErrorText(outcome, context.app));
+    return outcome;
 }
 
 } // namespace
@@ -102,39 +150,46 @@ std::error_code TrySaveDataFile(const DataContext& context, const std::filesyste
     return {};
 }
 
-bool SaveDataFile(const DataContext& context, const std::filesystem::path& path) {
-    if (TrySaveDataFile(context, path)) {
-        ShowFileError(context);
-        return false;
+DataFileOutcome SaveDataFile(const DataContext& context, const std::filesystem::path& path) {
+    DataFileOutcome outcome;
+    if (const std::error_code error = TrySaveDataFile(context, path)) {
+        outcome = Problem(P::kNotWritten, path);
+        outcome.error = error;
     }
-    return true;
+    return Shown(outcome, context);
 }
 
-bool SaveDataFile(const DataContext& context) {
+DataFileOutcome SaveDataFile(const DataContext& context) {
     return SaveDataFile(context, context.document.filePath);
 }
 
-bool OpenDataFile(const DataContext& context, const std::filesystem::path& path) {
-    const bool setComplete = !RecoverInterruptedWrite(CompanionSet(path));
-    const auto head = ReadFileBytes(path, 7);
-    SavedData scratch = context.document.saved;
-    if (!setComplete || !head || !HasModelText(*head) || !ReadDataRecord(path, scratch) ||
-        !ReadChannels(path, scratch)) {
-        ShowFileError(context);
-        return false;
+DataFileOutcome TryOpenDataFile(const DataContext& context, const std::filesystem::path& path) {
+    if (const std::error_code error = RecoverInterruptedWrite(CompanionSet(path))) {
+        DataFileOutcome outcome = Problem(P::kSaveNotCompleted, path);
+        outcome.error = error;
+        return outcome;
     }
+    SavedData scratch = context.document.saved;
+    if (DataFileOutcome outcome = ReadDataRecord(path, scratch, true); !outcome)
+        return outcome;
+    if (DataFileOutcome outcome = ReadChannels(path, scratch); !outcome)
+        return outcome;
     ReadTestData(context, path, scratch);
     context.document.saved = scratch;
     ApplySavedCopy(context);
     context.document.filePath = path;
     context.document.untitled = false;
-    return true;
+    return {};
+}
+
+DataFileOutcome OpenDataFile(const DataContext& context, const std::filesystem::path& path) {
+    return Shown(TryOpenDataFile(context, path), context);
 }
 
 bool LoadInitialDataFile(const DataContext& context, const std::filesystem::path& path,
                          bool keepChannels) {
     SavedData scratch = context.document.saved;
-    if (!ReadDataRecord(path, scratch) || (keepChannels && !ReadChannels(path, scratch))) {
+    if (!ReadDataRecord(path, scratch, false) || (keepChannels && !ReadChannels(path, scratch))) {
         TakeSavedCopy(context);
         return false;
     }

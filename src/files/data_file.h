@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/data_document.h"
+#include "files/data_file_problem.h"
 
 #include <filesystem>
 #include <system_error>
@@ -14,18 +15,22 @@ namespace krv {
 // Takes the saved copy and writes it to `path` with its companions; on success `path` becomes
 // the document's file and the data is no longer untitled. The files are replaced as one set
 // (WriteFilesAtomically), so a save killed at any point opens as the old files or the new ones,
-// and a failure shows "file error." and leaves the files on disk, the document and the saved
-// copy as they were (the data still counts as modified).
-bool SaveDataFile(const DataContext& context, const std::filesystem::path& path);
-bool SaveDataFile(const DataContext& context); // to the document's file
+// and a failure shows "file error." with the file and the reason (DataFileErrorText) and leaves
+// the files on disk, the document and the saved copy as they were (the data still counts as
+// modified).
+DataFileOutcome SaveDataFile(const DataContext& context, const std::filesystem::path& path);
+DataFileOutcome SaveDataFile(const DataContext& context); // to the document's file
 // The same without a message: what went wrong, for a caller that says it in its own words.
 std::error_code TrySaveDataFile(const DataContext& context, const std::filesystem::path& path);
 
 // Reads `path` and its companions after checking the model text, first completing or undoing a
 // save of them that was interrupted. Only a file read completely replaces the data in memory: a
 // wrong model, a short file, a channel count outside 0..203, a short channel file or a save
-// that cannot be completed shows "file error." and changes nothing.
-bool OpenDataFile(const DataContext& context, const std::filesystem::path& path);
+// that cannot be completed shows "file error." with the file and the reason and changes
+// nothing. Data without channels needs no channel file.
+DataFileOutcome OpenDataFile(const DataContext& context, const std::filesystem::path& path);
+// The same without a message.
+DataFileOutcome TryOpenDataFile(const DataContext& context, const std::filesystem::path& path);
 
 // Loads an initial data file as new data does: the settings of the file with the current band,
 // its channels when keepChannels (otherwise only the default VFO channel, and no channel file is

@@ -26,6 +26,19 @@ constexpr double kPaceTolerance = 0.8;
 // Stray bytes may keep the line from falling quiet after a timeout only this often per block.
 constexpr int kQuietRestarts = 3;
 
+// What the user is told when the port will not open.
+LinkNotice OpenFailureNotice(PortOpenFailure failure) {
+    switch (failure) {
+    case PortOpenFailure::PermissionDenied:
+        return LinkNotice::PortPermissionDenied;
+    case PortOpenFailure::InUse:
+        return LinkNotice::PortInUse;
+    case PortOpenFailure::Unavailable:
+        break;
+    }
+    return LinkNotice::PortUnavailable;
+}
+
 bool IsThreeOrSeven(int bandCode) {
     return bandCode == 3 || bandCode == 7;
 }
@@ -114,7 +127,7 @@ bool LinkEngine::OpenLink() {
     port.SetReceiveThreshold(1);
     ResetRetries();
     if (!port.Open(app.ComPortNumber, app.comDevice)) {
-        user.Notify(LinkNotice::PortUnavailable, identity);
+        user.Notify(OpenFailureNotice(port.OpenFailure()), identity);
         return false;
     }
     return true;
@@ -194,7 +207,7 @@ void LinkEngine::SendWakeupFrame(const Bytes& frame, std::size_t threshold) {
 bool LinkEngine::EnsurePortOpen() {
     if (port.IsOpen() || port.Open(app.ComPortNumber, app.comDevice))
         return true;
-    user.Notify(LinkNotice::PortUnavailable, identity);
+    user.Notify(OpenFailureNotice(port.OpenFailure()), identity);
     FinishLink(LinkOutcome::Failed);
     return false;
 }

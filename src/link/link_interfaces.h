@@ -28,6 +28,13 @@ public:
     virtual void OnPortError(const std::string& reason) = 0;
 };
 
+// Why a serial port could not be opened; the user's side words it.
+enum class PortOpenFailure {
+    Unavailable,      // no such device, not a serial port, or it cannot be set up
+    PermissionDenied, // this user may not open the device
+    InUse,            // another program holds the device
+};
+
 // The serial line to the radio: 9600 baud, no parity, 8 data bits, 1 stop bit, no handshaking,
 // raw bytes. DTR and RTS are left as they are.
 class SerialPort {
@@ -35,7 +42,7 @@ public:
     virtual ~SerialPort() = default;
 
     // Opens the device given by its path when devicePath is not empty, otherwise the port with
-    // this COM number. False when it cannot be opened or configured.
+    // this COM number. False when it cannot be opened or configured; OpenFailure says why.
     virtual bool Open(int portNumber, const std::string& devicePath) = 0;
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
@@ -49,10 +56,14 @@ public:
     // The whole input buffer, which is empty afterwards.
     virtual Bytes TakeAllInput() = 0;
 
+    // Why the last Open failed.
+    PortOpenFailure OpenFailure() const { return openFailure; }
+
     void SetEventHandler(LinkEvents* handler) { events = handler; }
 
 protected:
     LinkEvents* events = nullptr;
+    PortOpenFailure openFailure = PortOpenFailure::Unavailable;
 };
 
 // The single-shot reply timer: OnReplyTimeout fires once, ms milliseconds after Start. It also
@@ -75,8 +86,10 @@ protected:
 
 // What the link tells the user on its way; the user's side words it.
 enum class LinkNotice {
-    PortUnavailable, // the port cannot be opened, or the wake-up cannot be sent
-    WrongModel,      // the radio is another model (its model in the identity)
+    PortUnavailable,      // the port cannot be opened, or the wake-up cannot be sent
+    PortPermissionDenied, // the port cannot be opened: this user may not use it
+    PortInUse,            // the port cannot be opened: another program holds it
+    WrongModel,           // the radio is another model (its model in the identity)
     WrongVersion,
     WrongBand, // a write to a radio of another band
     RadioKilled,

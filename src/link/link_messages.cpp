@@ -16,6 +16,8 @@ constexpr int kReadFailedKey = 2006;
 constexpr int kWriteFailedKey = 2007;
 constexpr int kMessageReadFailedKey = 2008;
 constexpr int kVerifyMismatchKey = 2030; // "... at address %1."
+constexpr int kPortPermissionKey = 2031; // "The serial port %1 cannot be opened: permission ..."
+constexpr int kPortInUseKey = 2032;      // "The serial port %1 is in use by another program."
 
 std::string BuiltIn(const AppState& app, BuiltInMessage entry) {
     return BuiltInMessages(entry, app.LanguageIndex);
@@ -32,6 +34,11 @@ std::string Filled(std::string text, const std::string& value) {
     if (const auto at = text.find("%1"); at != std::string::npos)
         text.replace(at, 2, value);
     return text;
+}
+
+// The port as the user chose it: the typed device, else its COM name.
+std::string PortName(const AppState& app) {
+    return app.comDevice.empty() ? "COM" + std::to_string(app.ComPortNumber) : app.comDevice;
 }
 
 int FailureKey(LinkOperation operation) {
@@ -51,6 +58,12 @@ LinkMessage NoticeMessage(const AppState& app, LinkNotice notice, const RadioIde
     switch (notice) {
     case LinkNotice::PortUnavailable:
         return {app.texts.GetLanguageText(kPortUnavailableKey)};
+    case LinkNotice::PortPermissionDenied:
+        return {Filled(app.texts.GetLanguageText(kPortPermissionKey), PortName(app)),
+                MessageIcon::Warning};
+    case LinkNotice::PortInUse:
+        return {Filled(app.texts.GetLanguageText(kPortInUseKey), PortName(app)),
+                MessageIcon::Warning};
     case LinkNotice::WrongModel:
         return {BuiltIn(app, BuiltInMessage::WrongModel) + "\r\nPC is " + app.modelText +
                 "\r\nRadio is " + radio.Model};

@@ -9,19 +9,32 @@
 
 namespace krv {
 
-std::vector<std::string> SystemSerialDevices() {
-    std::vector<std::string> devices;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        devices.push_back(info.systemLocation().toStdString());
+std::vector<SerialDeviceInfo> DescribedSystemSerialDevices() {
+    std::vector<SerialDeviceInfo> devices;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        const auto id = [](bool has, quint16 value) {
+            return has ? std::optional<std::uint16_t>(value) : std::nullopt;
+        };
+        devices.push_back(
+            {info.systemLocation().toStdString(),
+             UsbPortDescription(info.description().toStdString(), info.manufacturer().toStdString(),
+                                id(info.hasVendorIdentifier(), info.vendorIdentifier()),
+                                id(info.hasProductIdentifier(), info.productIdentifier()))});
+    }
     // The system's enumeration order changes with plugging; the COM order does not.
-    auto order = [](const std::string& device) {
-        const int number = ComNumberOfDevice(device);
+    auto order = [](const SerialDeviceInfo& device) {
+        const int number = ComNumberOfDevice(device.device);
         return number == 0 ? INT32_MAX : number;
     };
-    std::stable_sort(
-        devices.begin(), devices.end(),
-        [&](const std::string& a, const std::string& b) { return order(a) < order(b); });
+    std::ranges::stable_sort(devices, {}, order);
     return devices;
+}
+
+std::vector<std::string> SystemSerialDevices() {
+    std::vector<std::string> paths;
+    for (const SerialDeviceInfo& device : DescribedSystemSerialDevices())
+        paths.push_back(device.device);
+    return paths;
 }
 
 } // namespace krv

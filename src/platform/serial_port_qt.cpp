@@ -5,7 +5,9 @@
 #include <QMetaObject>
 
 #include <cerrno>
+#include <sys/file.h>
 #include <termios.h>
+#include <unistd.h>
 
 namespace krv {
 namespace {
@@ -28,6 +30,16 @@ bool IsFatal(QSerialPort::SerialPortError error) {
     }
 }
 
+// Qt reports a device it may not open and one another program holds with the same error; the
+// device's permission bits tell them apart.
+PortOpenFailure FailureOfOpen(QSerialPort::SerialPortError error, const std::string& device) {
+    if (error != QSerialPort::PermissionError)
+        return PortOpenFailure::Unavailable;
+    if (access(device.c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM))
+        return PortOpenFailure::PermissionDenied;
+    return PortOpenFailure::InUse;
+}
+
 } // namespace
 
 SerialPortQt::SerialPortQt() {
@@ -44,6 +56,7 @@ SerialPortQt::~SerialPortQt() {
 bool SerialPortQt::Open(int portNumber, const std::string& devicePath) {
     Close();
     device = devicePath.empty() ? DeviceOfComNumber(portNumber) : devicePath;
+    openFailure = PortOpenFailure::Unavailable;
     if (device.empty()) {
         lastError = "COM" + std::to_string(portNumber) + " is not a serial port";
         return false;
@@ -59,7 +72,16 @@ bool SerialPortQt::Open(int portNumber, const std::string& devicePath) {
     const bool opened = port.open(QIODevice::ReadWrite);
     opening = false;
     if (!opened) {
+        openFailure = FailureOfOpen(port.error(), device);
         lastError = device + ": " + port.errorString().toStdString();
+        return false;
+    }
+    // The command line's lock: Qt's own lock file and exclusive mode do not stop a copy of the
+    // command line run by the superuser, nor this program under the superuser.
+    if (flock(static_cast<int>(port.handle()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        port.close();
+        openFailure = PortOpenFailure::InUse;
+        lastError = device + ": in use by another program";
         return false;
     }
     // Whatever waited on the device from before is no reply to anything this connection sends.

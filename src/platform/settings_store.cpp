@@ -26,6 +26,14 @@ void SettingsStore::SaveSetting(const QString& section, const QString& key, int 
     settings_->setValue(section + '/' + key, value);
 }
 
+QString SettingsStore::GetText(const QString& section, const QString& key) const {
+    return settings_->value(section + '/' + key).toString();
+}
+
+void SettingsStore::SaveText(const QString& section, const QString& key, const QString& value) {
+    settings_->setValue(section + '/' + key, value);
+}
+
 void SettingsStore::Sync() {
     settings_->sync();
 }

@@ -39,37 +39,41 @@ TEST(ProgramPaths, InstalledProgramReadsShareAndWritesPerUser) {
     EXPECT_EQ(missing.SettingIni(), perUser / "Setting.ini");
     EXPECT_EQ(missing.MySetupIni(), perUser / "language/mysetup.ini");
 
-    // Two installed copies, one in a folder everyone may write to, one read-only; the program runs
-    // as an ordinary user, for whom permission bits count.
-    const auto install = [&](const char* prefix, fs::perms perms) {
-        root.Write(fs::path(prefix) / "share/krv660/language/english.ini", "[OTHER]\n");
-        fs::create_directories(root.Path() / prefix / "bin");
-        const fs::path share = root.Path() / prefix / "share/krv660";
-        fs::permissions(share / "language", perms);
-        fs::permissions(share, perms);
-        return share;
-    };
+    // A share folder the running user may write to (root may write to /usr/share) still belongs
+    // to the package: the settings are the user's.
+    root.Write("usr/share/krv660/language/english.ini", "[OTHER]\n");
+    fs::create_directories(root.Path() / "usr/bin");
+    const fs::path share = root.Path() / "usr/share/krv660";
+    fs::permissions(share, fs::perms::all);
+    const ProgramPaths installed(root.Path() / "usr/bin/krv660-cps", root.Path() / "home/.config");
+    EXPECT_EQ(installed.ProgramFolder(), share);
+    EXPECT_EQ(installed.LanguageFilePath("language/english.ini"), share / "language/english.ini");
+    EXPECT_EQ(installed.SettingIni(), perUser / "Setting.ini");
+    EXPECT_EQ(installed.MySetupIni(), perUser / "language/mysetup.ini");
+
+    // Without a home folder there is nowhere else to keep them.
+    const ProgramPaths homeless(root.Path() / "usr/bin/krv660-cps", {});
+    EXPECT_EQ(homeless.SettingIni(), share / "Setting.ini");
+}
+
+// An unpacked copy keeps its settings beside it when it can, else with the user; the program runs
+// as an ordinary user there, for whom permission bits count.
+TEST(ProgramPaths, UnpackedCopyInAReadOnlyFolderWritesPerUser) {
+    test::TempFolder root;
+    root.Write("copy/language/english.ini", "[OTHER]\n");
+    const fs::path copy = root.Path() / "copy";
     const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
                                fs::perms::group_read | fs::perms::group_exec |
                                fs::perms::others_read | fs::perms::others_exec;
-    const fs::path writableShare = install("rw", fs::perms::all);
-    const fs::path readOnlyShare = install("ro", readOnly);
+    fs::permissions(copy / "language", readOnly);
+    fs::permissions(copy, readOnly);
     test::AsOrdinaryUser([&] {
-        const ProgramPaths writable(root.Path() / "rw/bin/krv660-cps",
-                                    root.Path() / "home/.config");
-        EXPECT_EQ(writable.ProgramFolder(), writableShare);
-        EXPECT_EQ(writable.SettingIni(), writableShare / "Setting.ini");
-
-        const ProgramPaths installed(root.Path() / "ro/bin/krv660-cps",
-                                     root.Path() / "home/.config");
-        EXPECT_EQ(installed.ProgramFolder(), readOnlyShare);
-        EXPECT_EQ(installed.LanguageFilePath("language/english.ini"),
-                  readOnlyShare / "language/english.ini");
-        EXPECT_EQ(installed.SettingIni(), perUser / "Setting.ini");
-        EXPECT_EQ(installed.MySetupIni(), perUser / "language/mysetup.ini");
+        const ProgramPaths paths(copy / "krv660-cps", root.Path() / "home/.config");
+        EXPECT_EQ(paths.ProgramFolder(), copy);
+        EXPECT_EQ(paths.SettingIni(), root.Path() / "home/.config/krv660/Setting.ini");
     });
-    fs::permissions(readOnlyShare, fs::perms::owner_all, fs::perm_options::add);
-    fs::permissions(readOnlyShare / "language", fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(copy, fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(copy / "language", fs::perms::owner_all, fs::perm_options::add);
 }
 
 // The probe that finds out whether the program folder is writable leaves no file behind, and

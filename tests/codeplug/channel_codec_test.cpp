@@ -91,9 +91,12 @@ TEST_F(ChannelCodecTest, FrequenciesAreStoredAsBcdAndGetTheirNinthDigitBack) {
 TEST_F(ChannelCodecTest, OffsetsUseTheSameDigitsAndAnUnreadableOffsetIsSimplex) {
     ChannelRecord r = Channel(1);
     r.OffsetFrequency.Assign("000500000");
-    SetTable({r, Channel(2)});
+    ChannelRecord blank = Channel(2);
+    blank.OffsetFrequency.Assign(""); // all blanks: simplex
+    SetTable({r, blank});
     Encode();
     EXPECT_EQ(ImageBytes(RecordBase(1) + 4, 4), (Bytes{0x00, 0x05, 0x00, 0x00}));
+    EXPECT_EQ(ImageBytes(RecordBase(2) + 4, 4), (Bytes{0x00, 0x00, 0x00, 0x00}));
     model->image.bytes[RecordBase(2) + 5] = 0x4A; // not decimal
     Decode();
     EXPECT_EQ(Decoded(0).OffsetFrequency.Raw(), "000500000");
@@ -362,6 +365,9 @@ TEST_F(ChannelCodecTest, ValuesThatCannotBeEncodedThrowAndKeepEarlierChannels) {
         {"tone too short", [](ChannelRecord& r) { r.TxTone.Assign("01"); }},
         {"frequency with a blank", [](ChannelRecord& r) { r.RxFrequency.Assign("0462 6250"); }},
         {"offset with a letter", [](ChannelRecord& r) { r.OffsetFrequency.Assign("0005000X0"); }},
+        {"offset of one digit and blanks", [](ChannelRecord& r) { r.OffsetFrequency.Assign("5"); }},
+        {"offset with a blank inside",
+         [](ChannelRecord& r) { r.OffsetFrequency.Assign("0005 0000"); }},
         {"code with a letter", [](ChannelRecord& r) { r.PttIdCode.Assign("12X45"); }},
         {"step above a byte", [](ChannelRecord& r) { r.StepIndex = 256; }},
         {"negative scrambler", [](ChannelRecord& r) { r.Scrambler = -1; }},

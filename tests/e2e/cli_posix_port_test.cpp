@@ -2,12 +2,15 @@
 // does beyond the serial port contract (tests/link/port_contract_test.cpp), and how its loop
 // delivers the timer.
 
+#include "app/ordinary_user.h"
 #include "platform/posix/posix_serial_port.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace krv {
@@ -83,9 +86,43 @@ TEST(PosixSerialPort, SecondOpenerOfTheSameDeviceIsRefused) {
     PortRig rig;
     PosixSerialPort other;
     EXPECT_FALSE(other.Open(0, rig.radio.device));
+    EXPECT_EQ(other.OpenFailure(), PortOpenFailure::InUse);
     EXPECT_NE(other.LastError().find("in use"), std::string::npos) << other.LastError();
     rig.port.Close();
     EXPECT_TRUE(other.Open(0, rig.radio.device)) << other.LastError();
+}
+
+// A device held exclusively by a program that takes no lock (a terminal program) refuses every
+// other opener but the superuser, who is not asked.
+TEST(PosixSerialPort, DeviceHeldExclusivelyByAnotherProgramIsInUse) {
+    FarEnd radio;
+    ASSERT_EQ(chmod(radio.device.c_str(), 0666), 0);
+    const int holder = open(radio.device.c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(ioctl(holder, TIOCEXCL), 0);
+    test::AsOrdinaryUser([&] {
+        PosixSerialPort port;
+        EXPECT_FALSE(port.Open(0, radio.device));
+        EXPECT_EQ(port.OpenFailure(), PortOpenFailure::InUse) << port.LastError();
+        EXPECT_NE(port.LastError().find("in use by another program"), std::string::npos)
+            << port.LastError();
+    });
+    close(holder);
+}
+
+TEST(PosixSerialPort, DeviceThisUserMayNotOpenIsPermissionDenied) {
+    FarEnd radio;
+    ASSERT_EQ(chmod(radio.device.c_str(), 0), 0);
+    test::AsOrdinaryUser([&] {
+        PosixSerialPort port;
+        EXPECT_FALSE(port.Open(0, radio.device));
+        EXPECT_EQ(port.OpenFailure(), PortOpenFailure::PermissionDenied) << port.LastError();
+        EXPECT_FALSE(port.IsOpen());
+    });
+    // A device that does not exist is neither.
+    PosixSerialPort port;
+    EXPECT_FALSE(port.Open(0, "/dev/krv-no-such-device"));
+    EXPECT_EQ(port.OpenFailure(), PortOpenFailure::Unavailable);
 }
 
 TEST(PosixReplyTimer, FiresOnceAfterItsDeadlineAndNotAfterStop) {

@@ -1,10 +1,13 @@
 // The command line's radio subcommands against the simulator: read, write, info, the password
 // and the radio's identity, and the port itself.
 
+#include "app/ordinary_user.h"
 #include "e2e/cli_test_support.h"
 #include "platform/posix/posix_serial_port.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace krv::test {
 namespace {
@@ -164,21 +167,39 @@ TEST_F(CliRadio, PortThatCannotBeUsedIsReported) {
     ASSERT_TRUE(holder.Open(0, sim.DevicePath())) << holder.LastError();
     const struct {
         std::string port;
+        std::string message;
         std::string detail;
     } cases[] = {
-        {sim.DevicePath(), "in use"},
-        {File("no-such-device"), "No such file"},
-        {"COM9999", "COM9999 is not a serial port"},
-        {File("not-a-terminal"), "not a serial port"},
+        {sim.DevicePath(), "The serial port " + sim.DevicePath() + " is in use by another program.",
+         sim.DevicePath() + ": in use by another program"},
+        {File("no-such-device"), Text(2002), "No such file"},
+        {"COM9999", Text(2002), "COM9999 is not a serial port"},
+        {File("not-a-terminal"), Text(2002), "not a serial port"},
     };
     WriteBytes(File("not-a-terminal"), {1, 2, 3});
     for (const auto& c : cases) {
         const auto run = RunCli({"read", "--port", c.port, "-o", File("read.dat")});
         EXPECT_EQ(run.exitCode, 1);
-        EXPECT_NE(run.err.find(Text(2002)), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(c.detail), std::string::npos) << run.err;
     }
     EXPECT_FALSE(std::filesystem::exists(File("read.dat")));
+}
+
+// A user without the rights to the port is told so, and how to get them.
+TEST_F(CliRadio, PortThisUserMayNotOpenSaysHowToGetTheRights) {
+    SimProcess sim(UnpacedRadio(RandomMemory(12)));
+    ASSERT_EQ(chmod(sim.DevicePath().c_str(), 0), 0);
+    const std::string output = File("read.dat");
+    AsOrdinaryUser([&] {
+        const auto run = RunCli({"read", "--port", sim.DevicePath(), "-o", output});
+        EXPECT_EQ(run.exitCode, 1);
+        for (const std::string& part :
+             {"The serial port " + sim.DevicePath() + " cannot be opened: permission denied",
+              std::string("sudo adduser $USER dialout"), std::string("Permission denied")})
+            EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
+    });
+    EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 TEST_F(CliRadio, BadArgumentsAreRefusedBeforeThePortIsTouched) {

@@ -41,7 +41,10 @@ TEST(ChannelListsTest, ToneKindByTheCodesPrefix) {
     EXPECT_EQ(ToneKindOf("0107"), kToneKindCtcss);
     EXPECT_EQ(ToneKindOf("0201"), kToneKindDcs);
     EXPECT_EQ(ToneKindOf("83ED"), -1);
-    EXPECT_EQ(ToneKindOf(""), -1);
+    // No tone at all (as a radio may hold it) is off, as the channel list shows it.
+    EXPECT_EQ(ToneKindOf(""), kToneKindOff);
+    EXPECT_EQ(ToneKindOf("    "), kToneKindOff);
+    EXPECT_EQ(ToneKindOf(std::string(4, '\0')), kToneKindOff);
 }
 
 TEST(ChannelListsTest, ExtraDisplayNeverStoresThree) {

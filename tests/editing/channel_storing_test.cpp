@@ -91,15 +91,17 @@ TEST_F(ChannelStoringTest, RepeaterChannelsTakeTheRepeaterFrequency) {
 }
 
 TEST_F(ChannelStoringTest, FrequenciesOutsideTheBandBecomeItsLimitsAfterAWarning) {
+    // The warning names the value the channel now holds.
     const struct {
         const char* rx;
         const char* stored;
         std::size_t warnings;
+        const char* named;
     } cases[] = {
-        {"390", "040000000", 1},
-        {"495.5", "048999500", 1},
-        {"4.6.2", "040000000", 1},
-        {"462.5612", "046256000", 0}, // inside: snapped to the grid
+        {"390", "040000000", 1, "400.00000"},
+        {"495.5", "048999500", 1, "489.99500"},
+        {"4.6.2", "040000000", 1, "400.00000"},
+        {"462.5612", "046256000", 0, ""}, // inside: snapped to the grid
     };
     for (const auto& c : cases) {
         fixture.messages.shown.clear();
@@ -107,8 +109,9 @@ TEST_F(ChannelStoringTest, FrequenciesOutsideTheBandBecomeItsLimitsAfterAWarning
         fields.rxText = c.rx;
         const ChannelRecord stored = Added(20, fields);
         EXPECT_EQ(stored.RxFrequency.Raw(), c.stored) << c.rx;
-        EXPECT_EQ(fixture.messages.shown, std::vector<std::string>(c.warnings, fixture.Text(2001)))
-            << c.rx;
+        const std::string warning =
+            fixture.Text(2001) + "\nThe value stored is " + c.named + " MHz.";
+        EXPECT_EQ(fixture.messages.shown, std::vector<std::string>(c.warnings, warning)) << c.rx;
     }
 }
 

@@ -1,9 +1,11 @@
 #include "app/temp_folder.h"
+#include "codeplug/bulk_codec.h"
 #include "codeplug/conversion_fixture.h"
 #include "factory/production_file.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -33,6 +35,14 @@ ChannelRecord Channel(int number, const char* rx, int direction, const char* off
     return record;
 }
 
+// The image the records encode into, on their own.
+CodeplugImage EncodedImage(const Codeplug& codeplug) {
+    auto encoded = std::make_unique<Codeplug>(codeplug);
+    InitCommData(encoded->image);
+    EXPECT_TRUE(SetCommData(*encoded).Succeeded());
+    return encoded->image;
+}
+
 class ProductionFileTest : public ConversionFixture, public ::testing::Test {
 protected:
     ProductionFileTest() {
@@ -58,7 +68,8 @@ TEST_F(ProductionFileTest, ChannelsOnlyExportMarksTheirBlocksAndListsRegularChan
     ProductionSections boxes{};
     boxes[0] = true;
     const auto file = folder.Path() / "line.EPM";
-    ASSERT_TRUE(RunProductionExport(codeplug, app, messages, boxes, file));
+    ASSERT_EQ(RunProductionExport(codeplug, app, messages, boxes, file),
+              ProductionExportResult::Written);
 
     const std::vector<std::string> lines = Lines(folder.Read("line.EPM"));
     ASSERT_EQ(lines.size(), 1 + 9 * 2 + 1024 + 16384u);
@@ -78,8 +89,9 @@ TEST_F(ProductionFileTest, ChannelsOnlyExportMarksTheirBlocksAndListsRegularChan
     }
     EXPECT_EQ(marked, (std::vector<int>{16, 17, 18, 19, 512, 513, 516, 517}));
 
+    const CodeplugImage image = EncodedImage(codeplug);
     for (int address = 0; address < 16384; ++address)
-        ASSERT_EQ(lines[1043 + address], std::to_string(codeplug.image.bytes[address])) << address;
+        ASSERT_EQ(lines[1043 + address], std::to_string(image.bytes[address])) << address;
     EXPECT_TRUE(messages.shown.empty()) << messages.shown.front();
 }
 
@@ -111,7 +123,8 @@ TEST_F(ProductionFileTest, EachBoxMarksTheBlocksOfItsSection) {
         SCOPED_TRACE(c.box);
         ProductionSections boxes{};
         boxes[static_cast<std::size_t>(c.box)] = true;
-        ASSERT_TRUE(RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "x.EPM"));
+        ASSERT_EQ(RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "x.EPM"),
+                  ProductionExportResult::Written);
         const std::vector<std::string> lines = Lines(folder.Read("x.EPM"));
         ASSERT_EQ(lines.size(), 1 + 1024 + 16384u);
         EXPECT_EQ(lines[0], "0,9");
@@ -127,7 +140,8 @@ TEST_F(ProductionFileTest, EachBoxMarksTheBlocksOfItsSection) {
 TEST_F(ProductionFileTest, HiddenBoxesMarkNothing) {
     ProductionSections boxes{};
     boxes[1] = boxes[2] = boxes[3] = boxes[5] = true;
-    ASSERT_TRUE(RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "x.EPM"));
+    ASSERT_EQ(RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "x.EPM"),
+              ProductionExportResult::Written);
     const std::vector<std::string> lines = Lines(folder.Read("x.EPM"));
     ASSERT_EQ(lines.size(), 1 + 1024 + 16384u);
     EXPECT_EQ(lines[0], "0,9");
@@ -138,9 +152,9 @@ TEST_F(ProductionFileTest, HiddenBoxesMarkNothing) {
 TEST_F(ProductionFileTest, AFileThatCannotBeWrittenIsReported) {
     ProductionSections boxes{};
     boxes[0] = true;
-    EXPECT_FALSE(
-        RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "no" / "x.EPM"));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{std::string(kProductionFileError)});
+    EXPECT_EQ(RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "no" / "x.EPM"),
+              ProductionExportResult::FileNotWritten);
+    EXPECT_TRUE(messages.shown.empty()); // the caller says it in its own words
 }
 
 // A half-encoded image must never reach the production station: the encoder's message is shown
@@ -150,9 +164,57 @@ TEST_F(ProductionFileTest, AnEncodeThatFailsWritesNoFile) {
     codeplug.channels.entries[1].RxTone.Assign("XYZ1");
     ProductionSections boxes{};
     boxes.fill(true);
-    EXPECT_FALSE(RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "x.EPM"));
+    EXPECT_EQ(RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "x.EPM"),
+              ProductionExportResult::EncodeFailed);
     EXPECT_EQ(messages.shown, std::vector<std::string>{"SetCommDataByFrequencyError"});
     EXPECT_EQ(folder.Read("x.EPM"), "earlier export");
+}
+
+// The export encodes a copy: the program's image, which a write builds afresh anyway, stays as it
+// was, and so do the records.
+TEST_F(ProductionFileTest, TheRecordsAndTheImageStayAsTheyWere) {
+    codeplug.image.bytes.fill(0x5A);
+    const auto before = std::make_unique<Codeplug>(codeplug);
+    ProductionSections boxes{};
+    boxes.fill(true);
+    ASSERT_EQ(RunProductionExport(codeplug, app, messages, boxes, folder.Path() / "x.EPM"),
+              ProductionExportResult::Written);
+    EXPECT_EQ(codeplug.channels, before->channels);
+    EXPECT_EQ(codeplug.settings, before->settings);
+    EXPECT_EQ(codeplug.contactBook, before->contactBook);
+    EXPECT_EQ(codeplug.image.bytes, before->image.bytes);
+}
+
+TEST(ProductionSectionsTest, NamesTickTheirBoxesBesideTheChannels) {
+    const struct {
+        const char* names;
+        std::vector<std::size_t> ticked; // empty: the names are refused
+    } cases[] = {
+        {"", {0}},
+        {"option", {0, 4}},
+        {"option,dtmf,2tone,5tone,alert,book", {0, 4, 6, 7, 8, 9, 10}},
+        {"book,book", {0, 10}},
+        {"scan", {}},
+        {"Option", {}},
+        {"option,", {}},
+        {",dtmf", {}},
+        {"dtmf, alert", {}},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto boxes = ProductionSectionsNamed(c.names, error);
+        if (c.ticked.empty()) {
+            EXPECT_FALSE(boxes) << c.names;
+            EXPECT_NE(error.find("unknown section"), std::string::npos) << c.names;
+            continue;
+        }
+        ASSERT_TRUE(boxes) << c.names << ": " << error;
+        std::vector<std::size_t> ticked;
+        for (std::size_t k = 0; k < boxes->size(); ++k)
+            if ((*boxes)[k])
+                ticked.push_back(k);
+        EXPECT_EQ(ticked, c.ticked) << c.names;
+    }
 }
 
 TEST(ChannelSheetTest, ListsTheRegularChannelsInTableOrder) {
@@ -207,6 +269,9 @@ TEST(ChannelSheetRowTest, CellsFollowTheChannel) {
          8, "可选信令|5Tone-12"},
         {"no signalling", [](ChannelRecord& r) { r.SignallingType = 0; }, 8, "可选信令|Off"},
     };
+    // The station gets the same cells whatever language the program shows.
+    const TempFolder folder;
+    fixture.app.texts.Load(folder.Write("chinese.ini", "[OTHER]\n2436=关\n"));
     for (const auto& c : cases) {
         ChannelRecord record = Channel(17, "046256250", 2, "000500000");
         c.edit(record);

@@ -22,11 +22,11 @@ struct RunResult {
     std::string err;
 };
 
-// Runs `krv660 <args>` of the program folder inside the temporary folder.
+// Runs `krv660 <args>` (or another program) of the program folder inside the temporary folder.
 class CommandLineTest : public ::testing::Test {
 protected:
-    RunResult Run(const std::string& args) {
-        const fs::path program = fs::path(KRV_BIN_DIR) / "krv660";
+    RunResult Run(const std::string& args, const std::string& name = "krv660") {
+        const fs::path program = fs::path(KRV_BIN_DIR) / name;
         const std::string command = "cd '" + folder.Path().string() + "' && '" + program.string() +
                                     "' " + args + " >.stdout 2>.stderr </dev/null";
         const int status = std::system(command.c_str());

@@ -17,10 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kFileError = "file error.";
+// "file error." and, on its own line, the file and the reason in the shipped English words.
+std::vector<std::string> FileError(const std::string& reason) {
+    return {"file error.\n" + reason};
+}
 
 class DataFileTest : public DataFixture, public ::testing::Test {
 protected:
+    DataFileTest() {
+        app.texts.Load(fs::path(KRV_SOURCE_DIR) / "resources" / "language" / "english.ini");
+    }
+
     // A saved file with three named channels, the data in memory then changed to something else.
     fs::path SaveThreeChannelsThenChange() {
         for (int k = 0; k < 3; ++k) {
@@ -184,8 +191,13 @@ TEST_F(DataFileTest, AnotherModelIsRefusedAndNothingChanges) {
     data.replace(0, 7, "KRV460 ");
     folder.Write("three.dat", data);
 
-    EXPECT_FALSE(OpenDataFile(Context(), file));
-    EXPECT_EQ(messages.shown, std::vector<std::string>{kFileError});
+    EXPECT_EQ(OpenDataFile(Context(), file).problem, DataFileProblem::kNotDataFile);
+    EXPECT_EQ(messages.shown, FileError("three.dat: not a KRV660 data file."));
+    ExpectChangedDataKept();
+
+    messages.shown.clear();
+    EXPECT_FALSE(OpenDataFile(Context(), folder.Path() / "gone.dat"));
+    EXPECT_EQ(messages.shown, FileError("gone.dat: the file does not exist."));
     ExpectChangedDataKept();
 }
 
@@ -196,10 +208,16 @@ TEST_F(DataFileTest, DamagedFilesAreRefusedAndNothingChanges) {
         std::size_t dataSize;     // bytes of the data file kept
         int count;                // ChannelCount written into it
         std::size_t channelBytes; // bytes of the channel file kept
+        const char* reason;
     } cases[] = {
-        {"truncated data file", 8618, 3, 348},     {"only the model text", 7, 3, 348},
-        {"count above the table", 8619, 204, 348}, {"negative count", 8619, -1, 348},
-        {"short channel file", 8619, 3, 347},      {"missing channel file", 8619, 3, 0},
+        {"truncated data file", 8618, 3, 348, "three.dat: 8,618 bytes, expected 8,619."},
+        {"only the model text", 7, 3, 348, "three.dat: 7 bytes, expected 8,619."},
+        {"count above the table", 8619, 204, 348,
+         "three.dat: the channel count 204 is outside 0 to 203."},
+        {"negative count", 8619, -1, 348, "three.dat: the channel count -1 is outside 0 to 203."},
+        {"short channel file", 8619, 3, 347,
+         "three.dat: the channel file three.fre has 347 bytes, expected 348."},
+        {"missing channel file", 8619, 3, 0, "three.dat: the channel file three.fre is missing."},
     };
     const fs::path file = SaveThreeChannelsThenChange();
     const std::string data = folder.Read("three.dat");
@@ -218,9 +236,24 @@ TEST_F(DataFileTest, DamagedFilesAreRefusedAndNothingChanges) {
         messages.shown.clear();
 
         EXPECT_FALSE(OpenDataFile(Context(), file));
-        EXPECT_EQ(messages.shown, std::vector<std::string>{kFileError});
+        EXPECT_EQ(messages.shown, FileError(c.reason));
         ExpectChangedDataKept();
     }
+}
+
+// Nothing needs reading from the channel file of data without channels.
+TEST_F(DataFileTest, DataWithoutChannelsOpensWithoutAChannelFile) {
+    const fs::path file = SaveThreeChannelsThenChange();
+    std::string data = folder.Read("three.dat");
+    data[6820] = data[6821] = 0;
+    folder.Write("three.dat", data);
+    fs::remove(folder.Path() / "three.fre");
+
+    ASSERT_TRUE(OpenDataFile(Context(), file));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(codeplug.channels.ChannelCount, 0);
+    EXPECT_NE(codeplug.settings.option.PowerOnMessage.Stripped(), "CHANGED");
+    EXPECT_FALSE(IsDataModified(Context()));
 }
 
 TEST_F(DataFileTest, ChannelFileHoldsExactlyTheChannelsAfterAShorterSave) {
@@ -236,8 +269,8 @@ TEST_F(DataFileTest, FailedSaveKeepsOldFilesAndTheDataModified) {
     const fs::path file = SaveThreeChannelsThenChange();
     const std::string oldData = folder.Read("three.dat");
     const std::string oldChannels = folder.Read("three.fre");
-    const auto expectNothingChanged = [&] {
-        EXPECT_EQ(messages.shown, std::vector<std::string>{kFileError});
+    const auto expectNothingChanged = [&](const std::string& reason) {
+        EXPECT_EQ(messages.shown, FileError(reason));
         EXPECT_EQ(document.filePath, file);
         EXPECT_TRUE(IsDataModified(Context()));
         messages.shown.clear();
@@ -250,7 +283,7 @@ TEST_F(DataFileTest, FailedSaveKeepsOldFilesAndTheDataModified) {
     };
 
     EXPECT_FALSE(SaveDataFile(Context(), folder.Path() / "missing" / "x.dat"));
-    expectNothingChanged();
+    expectNothingChanged("x.dat: the folder does not exist.");
 
     // The disk fills up while the data file or the channel file is written.
     for (const int failing : {1, 2}) {
@@ -262,7 +295,7 @@ TEST_F(DataFileTest, FailedSaveKeepsOldFilesAndTheDataModified) {
         });
         EXPECT_FALSE(SaveDataFile(Context(), file));
         SetWriteStepHook(nullptr);
-        expectNothingChanged();
+        expectNothingChanged("three.dat: the disk is full.");
         expectOldFiles();
     }
 
@@ -271,7 +304,7 @@ TEST_F(DataFileTest, FailedSaveKeepsOldFilesAndTheDataModified) {
                     fs::perm_options::remove);
     AsOrdinaryUser([&] {
         EXPECT_FALSE(SaveDataFile(Context(), file));
-        expectNothingChanged();
+        expectNothingChanged("three.dat: you may not write to this folder.");
     });
     fs::permissions(folder.Path(), fs::perms::owner_all, fs::perm_options::add);
     expectOldFiles();

@@ -95,7 +95,7 @@ protected:
         document.FactoryTestData.fill(tuning);
     }
 
-    bool Save() { return SaveDataFile(Context(), file); }
+    bool Save() { return SaveDataFile(Context(), file).Succeeded(); }
 
     // Opens the file in a fresh program and says which generation it shows; the folder must then
     // hold exactly that generation's files.
@@ -157,7 +157,7 @@ TEST_P(SaveKillTest, KilledCompletionIsFinishedByTheNextOpen) {
         const bool killed = KilledWhen(AtStepNumber(step), [&] {
             DataFixture opened;
             opened.app.FactoryMode = GetParam();
-            return OpenDataFile(opened.Context(), file);
+            return OpenDataFile(opened.Context(), file).Succeeded();
         });
         EXPECT_EQ(OpenedGeneration(), "NEW");
         if (!killed)

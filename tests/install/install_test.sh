@@ -76,16 +76,19 @@ if ! "$bin/krv660" new -o "$scratch/new.dat" >/dev/null || [ ! -s "$scratch/new.
     fail "installed krv660 new does not save a data file with its channel file"
 fi
 
-# The window program starts from the install: it saves its port settings in the program folder
-# (the scratch root is writable) and is still running once its splash is over.
+# The window program starts from the install: it saves its port settings in the user's folder,
+# never in the shared program files (even though the scratch root is writable), and is still
+# running once its splash is over.
+user_setup=$XDG_CONFIG_HOME/krv660/language/mysetup.ini
 "$bin/krv660-cps" >"$scratch/gui.log" 2>&1 &
 gui=$!
 for _ in $(seq 600); do
-    [ -e "$share/language/mysetup.ini" ] || ! kill -0 "$gui" 2>/dev/null && break
+    [ -e "$user_setup" ] || ! kill -0 "$gui" 2>/dev/null && break
     sleep 0.1
 done
-[ -e "$share/language/mysetup.ini" ] ||
-    fail "installed krv660-cps saved no language/mysetup.ini in $share"
+[ -e "$user_setup" ] || fail "installed krv660-cps saved no $user_setup"
+[ ! -e "$share/language/mysetup.ini" ] ||
+    fail "installed krv660-cps wrote its settings into the program files at $share"
 sleep 3
 if kill -0 "$gui" 2>/dev/null; then
     kill "$gui"
@@ -143,8 +146,9 @@ expect_documented krv660-radio-sim.1 "$("$bin/krv660-radio-sim" --help)"
 expect_documented krv660-cps.1 "$("$bin/krv660-cps" --help 2>&1)"
 commands=$("$bin/krv660" --help | sed -n '/^commands:/,$p' | awk 'NR > 1 { print $1 }')
 [ -n "$commands" ] || fail "krv660 --help lists no commands"
+page=$(sed 's/\\-/-/g' "$man_dir/krv660.1") # a hyphen in a command's name is written \-
 for command in $commands; do
-    grep -qE "^\.BI? \"?$command( |\"|$)" "$man_dir/krv660.1" ||
+    grep -qE "^\.BI? \"?$command( |\"|$)" <<<"$page" ||
         fail "krv660.1 has no entry for the command $command"
     expect_documented krv660.1 "$("$bin/krv660" "$command" --help)"
 done

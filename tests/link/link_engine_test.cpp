@@ -195,11 +195,20 @@ TEST(LinkTransfer, OpenFailures) {
     EXPECT_EQ(noOperation.port.opens, 0);
     EXPECT_TRUE(noOperation.user.notices.empty());
 
-    LinkRig noPort;
-    noPort.port.openable = false;
-    EXPECT_FALSE(noPort.engine.Open(LinkOperation::Read));
-    EXPECT_EQ(noPort.user.notices, std::vector{LinkNotice::PortUnavailable});
-    EXPECT_FALSE(noPort.engine.Busy());
+    // The user hears why the port would not open.
+    const std::pair<PortOpenFailure, LinkNotice> refusals[] = {
+        {PortOpenFailure::Unavailable, LinkNotice::PortUnavailable},
+        {PortOpenFailure::PermissionDenied, LinkNotice::PortPermissionDenied},
+        {PortOpenFailure::InUse, LinkNotice::PortInUse},
+    };
+    for (const auto& [refusal, notice] : refusals) {
+        LinkRig noPort;
+        noPort.port.openable = false;
+        noPort.port.refusal = refusal;
+        EXPECT_FALSE(noPort.engine.Open(LinkOperation::Read));
+        EXPECT_EQ(noPort.user.notices, std::vector{notice});
+        EXPECT_FALSE(noPort.engine.Busy());
+    }
 }
 
 // The percentage shown when a block's frame goes out: the share of the range moved so far; a
@@ -780,9 +789,10 @@ TEST(LinkPortFailure, WakeupOnAPortThatCannotBeOpenedOrWritten) {
     reopen.Start(LinkOperation::Read);
     reopen.user.retryAnswers = {true};
     reopen.port.openable = false;
+    reopen.port.refusal = PortOpenFailure::InUse; // another program took it meanwhile
     for (int attempt = 0; attempt < 3; ++attempt)
         reopen.timer.Fire();
-    EXPECT_EQ(reopen.user.notices, std::vector{LinkNotice::PortUnavailable});
+    EXPECT_EQ(reopen.user.notices, std::vector{LinkNotice::PortInUse});
     ExpectFinished(reopen, LinkOperation::Read, LinkOutcome::Failed);
 
     // The port is open but takes no bytes: the wake-up says so, as any wake-up failure does.

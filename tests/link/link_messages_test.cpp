@@ -44,6 +44,41 @@ TEST(LinkMessages, NoticesInBothLanguages) {
     }
 }
 
+// A port that will not open for lack of rights or because another program holds it says so, names
+// the port and, for the rights, how to get them.
+TEST(LinkMessages, PortRefusalsNameThePortAndTheRemedy) {
+    const struct Case {
+        LinkNotice notice;
+        std::int16_t language;
+        std::string device; // empty: COM33
+        std::vector<std::string> parts;
+    } cases[] = {
+        {LinkNotice::PortPermissionDenied,
+         1,
+         "",
+         {"serial port COM33 cannot be opened: permission denied", "package",
+          "sudo adduser $USER dialout", "log in again"}},
+        {LinkNotice::PortPermissionDenied,
+         2,
+         "/dev/pts/4",
+         {"无法打开串口 /dev/pts/4：没有权限", "dialout", "重新登录"}},
+        {LinkNotice::PortInUse,
+         1,
+         "/dev/pts/4",
+         {"The serial port /dev/pts/4 is in use by another program."}},
+        {LinkNotice::PortInUse, 2, "", {"串口 COM33 正被另一个程序使用"}},
+    };
+    for (const Case& c : cases) {
+        AppState app = ShippedTexts(c.language);
+        app.ComPortNumber = 33;
+        app.comDevice = c.device;
+        const LinkMessage message = NoticeMessage(app, c.notice, {});
+        for (const std::string& part : c.parts)
+            EXPECT_NE(message.text.find(part), std::string::npos) << message.text << "\n" << part;
+        EXPECT_EQ(message.icon, MessageIcon::Warning);
+    }
+}
+
 TEST(LinkMessages, ResultsAndQuestions) {
     const AppState english = ShippedTexts(1);
     const AppState chinese = ShippedTexts(2);

@@ -6,6 +6,8 @@
 #include "platform/posix/posix_serial_port.h"
 #include "radio-sim/harness/virtual_line.h"
 
+#include <algorithm>
+
 namespace krv::test {
 namespace {
 
@@ -45,13 +47,25 @@ private:
 // The POSIX port on a pseudo-terminal, its events delivered by the command line's loop.
 class PosixHarness : public PtyFarEnd {
 public:
+    static constexpr int kSliceMs = 10;
+
     PosixHarness() { timer.SetEventHandler(&deadline); }
     SerialPort& Port() { return port; }
+    // The loop wakes only for the port and the timer, but `done` may wait for the far end too:
+    // the bytes the port writes reach the pseudo-terminal's far end a little later, handed over
+    // by the kernel on its own time. So the loop runs in short slices, asking again after each.
     void Pump(std::chrono::milliseconds time, const std::function<bool()>& done) {
-        deadline.passed = false;
-        timer.Start(static_cast<int>(time.count()));
-        RunLinkLoop(port, timer, [&] { return deadline.passed || done(); });
-        timer.Stop();
+        using Clock = PosixReplyTimer::Clock;
+        const auto end = Clock::now() + time;
+        while (!done() && Clock::now() < end) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+            deadline.passed = false;
+            timer.Start(static_cast<int>(
+                std::clamp<std::chrono::milliseconds::rep>(left.count(), 1, kSliceMs)));
+            RunLinkLoop(port, timer, [&] { return deadline.passed || done(); });
+            timer.Stop();
+        }
     }
 
 private:

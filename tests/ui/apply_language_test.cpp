@@ -1,6 +1,7 @@
 // Translating a window from the keys of its controls, and translating the main window again
 // after a language change.
 
+#include "app/language_choice.h"
 #include "support/ui_fixture.h"
 #include "ui/common/apply_language.h"
 #include "ui/main/frm_main.h"
@@ -154,12 +155,29 @@ private slots:
             QCOMPARE(toolBar->findChild<QAction*>("TCommPort")->toolTip(), QString());
             const auto* tree = window.findChild<QTreeWidget*>("tvTreeView");
             QCOMPARE(tree->topLevelItem(0)->child(1)->text(0), fixture_->Text(5021));
-            QVERIFY(window.windowTitle().endsWith("[" + fixture_->Text(2012) + ":new.dat]"));
+            QVERIFY(window.windowTitle().endsWith("[" + fixture_->Text(2012) + ":new.dat][*]"));
         }
     }
 
     // Qt's own texts, such as the standard buttons of message boxes, follow the main window
     // into each language.
+    // Toolbar tooltips reuse the menu captions of the shipped language files without their
+    // access keys: "Read from Radio", not "&Read from Radio" or "从对讲机读取(&R)".
+    void toolbarTooltipsShowNoAccessKeys() {
+        const krv::ProgramPaths shipped = krv::test::ShippedProgramFolder();
+        for (const std::int16_t language : {1, 2}) {
+            krv::AppState app;
+            krv::SelectLanguage(app, shipped, language);
+            krv::frmMain window(app, shipped, *fixture_->settings);
+            int tips = 0;
+            for (const QAction* button : window.findChild<QToolBar*>("tbToolBar")->actions()) {
+                QVERIFY2(!button->toolTip().contains('&'), qPrintable(button->toolTip()));
+                tips += !button->toolTip().isEmpty();
+            }
+            QVERIFY(tips > 5);
+        }
+    }
+
     void messageBoxButtonsFollowEverySwitch() {
         if (!QTranslator().load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QSKIP("Qt's Chinese translation is not installed");

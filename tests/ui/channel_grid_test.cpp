@@ -287,11 +287,17 @@ private slots:
         const QRect cell = grid.visualItemRect(grid.Cell(5, 4));
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
-        grid.SetCurrentCell(6, 0); // the label column does not edit
+        grid.SetCurrentCell(6, 0); // the label column: the row's channel, from its first field
         grid.EditCurrentChannel();
-
-        const std::vector<std::pair<int, int>> expected = {{3, 2}, {3, 2}, {5, 4}};
+        const std::vector<std::pair<int, int>> expected = {{3, 2}, {3, 2}, {5, 4}, {6, 1}};
         QCOMPARE(calls, expected);
+
+        // No row at all: the menu entry says what to do instead of doing nothing.
+        grid.setCurrentCell(-1, -1);
+        messages_.shown.clear();
+        grid.EditCurrentChannel();
+        QCOMPARE(calls.size(), expected.size());
+        QCOMPARE(messages_.shown, std::vector<std::string>{app_.texts.GetLanguageText(2734)});
     }
 
     // Each shown header stands whole in its column, in the shipped texts and fonts of both

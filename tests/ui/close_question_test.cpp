@@ -42,7 +42,7 @@ class CloseQuestionTest : public QObject {
         krv::FileCommands* commands =
             krv::InstallFileCommands(window, Context(), folder_->filePath("Init").toStdString());
         commands->SetFileDialogs({
-            .openFile = [](QWidget*, const QString&) { return std::nullopt; },
+            .openFile = [](QWidget*, const QString&, const QString&) { return std::nullopt; },
             .saveFile =
                 [saveAs, &saveBoxes](QWidget*, const QString&, const QString&) {
                     ++saveBoxes;

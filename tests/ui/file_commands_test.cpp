@@ -9,6 +9,8 @@
 #include "ui/main/frm_main.h"
 
 #include <QAction>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,7 +56,8 @@ struct ScriptedUser {
 
     FileDialogs Dialogs() {
         return {
-            .openFile = [this](QWidget*, const QString&) { return ++openBoxes, openChoice; },
+            .openFile = [this](QWidget*, const QString&,
+                               const QString&) { return ++openBoxes, openChoice; },
             .saveFile =
                 [this](QWidget*, const QString& name, const QString&) {
                     saveBoxNames.push_back(name);
@@ -270,7 +273,8 @@ private slots:
 
         commands_->FileOpen();
 
-        QCOMPARE(user_.asked, std::vector<QString>{"File has been modify,save it now?"});
+        QCOMPARE(user_.asked, std::vector<QString>{QString::fromStdString(
+                                  app_.texts.GetLanguageText("MSG", "9001"))});
         QCOMPARE(user_.openBoxes, boxShown ? 1 : 0);
         QCOMPARE(HasChannel9(), opened);
         QCOMPARE(codeplug_.channels.entries[0].Name.Stripped() == "MINE", !opened);
@@ -300,7 +304,8 @@ private slots:
 
         commands_->FileOpen();
 
-        QCOMPARE(messages_.shown, std::vector<std::string>{"file error."});
+        QCOMPARE(messages_.shown,
+                 std::vector<std::string>{"file error.\nwrong.dat: not a KRV660 data file."});
         QVERIFY(HasChannel9());
         QCOMPARE(commands_->CurrentFileName(), pathBefore);
         QCOMPARE(refreshes_, 0);
@@ -315,7 +320,9 @@ private slots:
     void saveOfUntitledDataAsksForAName() {
         QVERIFY(document_.untitled);
         QVERIFY(!commands_->FileSave()); // Save box cancelled
-        QCOMPARE(user_.saveBoxNames, std::vector<QString>{"new.dat"});
+        QCOMPARE(user_.saveBoxNames.size(), std::size_t(1));
+        QCOMPARE(QFileInfo(user_.saveBoxNames.front()).fileName(), "new.dat");
+        QVERIFY(QFileInfo(user_.saveBoxNames.front()).isAbsolute());
         QVERIFY(document_.untitled);
         QCOMPARE(refreshes_, 0);
 
@@ -370,6 +377,40 @@ private slots:
         QCOMPARE(FileBytes(InFolder("first.fre")).size(), std::size_t(116));
     }
 
+    // The Open and Save boxes start in the current file's folder, else the last folder used,
+    // else the documents folder; the working directory is never offered.
+    void fileBoxesStartInASensibleFolder() {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(commands_->StartFolder(), documents);
+
+        SettingsStore settings = SettingsStore::InFile(folder_->filePath("settings.ini"));
+        commands_->SetSettingsStore(&settings);
+        QCOMPARE(commands_->StartFolder(), documents); // nothing remembered yet
+        fs::create_directory(InFolder("radios"));
+        const fs::path other = OtherDataFile();
+        const fs::path opened = InFolder("radios") / "other.dat";
+        fs::rename(other, opened);
+        fs::rename(InFolder("other.fre"), InFolder("radios") / "other.fre");
+        user_.openChoice = opened;
+        commands_->FileOpen();
+        QVERIFY(!document_.untitled);
+        QCOMPARE(commands_->StartFolder(), QString::fromStdString(InFolder("radios").string()));
+
+        user_.answers = {QMessageBox::Ok};
+        commands_->FileNew(); // untitled again: the folder last used
+        QVERIFY(document_.untitled);
+        QCOMPARE(commands_->StartFolder(), QString::fromStdString(InFolder("radios").string()));
+        commands_->SetFileDialogs(user_.Dialogs());
+        commands_->FileSaveAs();
+        QCOMPARE(user_.saveBoxNames.back(),
+                 QString::fromStdString((InFolder("radios") / "new.dat").string()));
+
+        fs::remove_all(InFolder("radios")); // a remembered folder that is gone is passed over
+        QCOMPARE(commands_->StartFolder(), documents);
+        commands_->SetSettingsStore(nullptr);
+    }
+
     void filterNamesTheDataFileType() {
         QCOMPARE(commands_->DataFileFilter(), "Data File (*.dat)");
         app_.LanguageIndex = 2;
@@ -384,14 +425,14 @@ private slots:
         FileCommands* commands = InstallFileCommands(window, context_, InFolder("Init"));
         commands->SetQuestionBox(user_.Questions());
         commands->SetFileDialogs(user_.Dialogs());
-        QVERIFY(window.Caption().endsWith(":new.dat]"));
+        QVERIFY(window.Caption().endsWith(":new.dat][*]"));
 
         user_.saveChoice = InFolder("window.dat");
         QAction* save = window.findChild<QAction*>("mnuFileSave");
         QVERIFY(save && save->isEnabled());
         save->trigger();
         QVERIFY(window.Caption().endsWith(
-            ":" + QString::fromStdString(InFolder("window.dat").string()) + "]"));
+            ":" + QString::fromStdString(InFolder("window.dat").string()) + "][*]"));
 
         Modify();
         user_.answers = {QMessageBox::No};
@@ -399,7 +440,7 @@ private slots:
         QVERIFY(init && init->isEnabled());
         init->trigger();
         QVERIFY(!HasChannel9());
-        QVERIFY(window.Caption().endsWith(":new.dat]"));
+        QVERIFY(window.Caption().endsWith(":new.dat][*]"));
     }
 };
 

@@ -120,7 +120,8 @@ private slots:
     void CaptionsAndListsComeFromTheLanguageFile() {
         Add(Channel(20));
         FrmCHEdit& dialog = Open(20);
-        QCOMPARE(dialog.windowTitle().toStdString(), app_.texts.GetLanguageText(1300));
+        // The title names the channel being edited.
+        QCOMPARE(dialog.windowTitle().toStdString(), app_.texts.GetLanguageText(1300) + " — 20");
         QCOMPARE(Get<QPushButton>("CommandOK").text().toStdString(),
                  app_.texts.GetLanguageText(101));
         QCOMPARE(Check("chkReverse").text().toStdString(), app_.texts.GetLanguageText(1207));
@@ -439,6 +440,18 @@ private slots:
         Open(20);
         ClickOk();
         QTEST(int(Stored(20)->SquelchMode), "squelch");
+    }
+
+    // A radio may hold no tone at all (blanks): the kind list shows it as off, as the channel
+    // list does.
+    void ChannelWithoutToneShowsItsKindAsOff() {
+        ChannelRecord channel = Channel(20);
+        channel.RxTone.Assign("");
+        channel.TxTone.Assign("    ");
+        Add(channel);
+        Open(20);
+        QCOMPARE(List("cboRxKind").currentIndex(), 0);
+        QCOMPARE(List("cboTxKind").currentIndex(), 0);
     }
 
     void ToneKindsShowTheirValueList() {

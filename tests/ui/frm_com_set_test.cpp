@@ -3,6 +3,7 @@
 
 #include "app/language_choice.h"
 #include "app/settings_files.h"
+#include "platform/posix/port_names.h"
 #include "support/ui_fixture.h"
 #include "ui/main/frm_com_set.h"
 
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <fstream>
+#include <map>
 
 using krv::FrmComSet;
 
@@ -37,18 +39,33 @@ class FrmComSetTest : public QObject {
 
     krv::AppState app_;
     std::vector<std::string> devices_;
+    std::map<std::string, std::string> descriptions_; // what USB adapters say they are
     std::unique_ptr<QTemporaryDir> folder_;
     std::vector<QString> messages_;
+    std::vector<QMessageBox::Icon> icons_;
+    // The user's hand between the questions: takes the question, answers Ok or Cancel.
+    std::function<QMessageBox::StandardButton(const QString&)> user_;
+
+    std::vector<krv::SerialDeviceInfo> Devices() const {
+        std::vector<krv::SerialDeviceInfo> devices;
+        for (const std::string& device : devices_) {
+            const auto description = descriptions_.find(device);
+            devices.push_back(
+                {device, description == descriptions_.end() ? "" : description->second});
+        }
+        return devices;
+    }
 
     std::filesystem::path MySetup() const {
         return std::filesystem::path(folder_->path().toStdString()) / "language" / "mysetup.ini";
     }
 
     std::unique_ptr<FrmComSet> Open() {
-        auto dialog = std::make_unique<FrmComSet>(app_, MySetup(), [this] { return devices_; });
-        dialog->SetQuestionBox([this](QWidget*, const QString& text, auto, auto) {
+        auto dialog = std::make_unique<FrmComSet>(app_, MySetup(), [this] { return Devices(); });
+        dialog->SetQuestionBox([this](QWidget*, const QString& text, auto, auto icon) {
             messages_.push_back(text);
-            return QMessageBox::Ok;
+            icons_.push_back(icon);
+            return user_ ? user_(text) : QMessageBox::Ok;
         });
         return dialog;
     }
@@ -66,6 +83,9 @@ private slots:
         krv::SelectLanguage(app_, krv::test::ShippedProgramFolder(), 1);
         folder_ = std::make_unique<QTemporaryDir>();
         messages_.clear();
+        icons_.clear();
+        user_ = nullptr;
+        descriptions_.clear();
         // COM4 and COM1 in this order.
         devices_ = {"/dev/ttyS3", "/dev/ttyS0"};
     }
@@ -167,6 +187,116 @@ private slots:
         // The other keys are kept.
         QVERIFY(!stored.IsFirstRun);
         QVERIFY(messages_.empty());
+    }
+
+    void eachPortShowsWhatItsAdapterSays() {
+        devices_ = {"/dev/ttyS0", "/dev/ttyUSB0"};
+        descriptions_["/dev/ttyUSB0"] = "USB2.0-Serial (QinHeng Electronics, 1a86:7523)";
+        app_.ComPortNumber = 33;
+        auto dialog = Open();
+        QCOMPARE(
+            Entries(Combo1(*dialog)),
+            QStringList({"COM1 (/dev/ttyS0)",
+                         "COM33 (/dev/ttyUSB0): USB2.0-Serial (QinHeng Electronics, 1a86:7523)"}));
+        QCOMPARE(dialog->PortID(), 33);
+        dialog->accept();
+        QCOMPARE(int(app_.ComPortNumber), 33);
+        QCOMPARE(app_.comDevice, std::string());
+    }
+
+    // "Find My Cable": the user unplugs the cable at the first question and plugs it in at the
+    // second; the dialog selects the port that appeared or says what went wrong.
+    void findCable_data() {
+        QTest::addColumn<QStringList>("unplugged"); // the devices after the first question
+        QTest::addColumn<QStringList>("pluggedIn"); // after the second
+        QTest::addColumn<QString>("chosen");        // the field's text afterwards
+        QTest::addColumn<int>("port");              // PortID afterwards
+        QTest::addColumn<int>("resultKey");         // the finder's last message
+        QTest::addColumn<QStringList>("named");     // what that message names
+        const QStringList twoOld{"/dev/ttyS3", "/dev/ttyS0"};
+        QTest::newRow("one new")
+            << QStringList{"/dev/ttyS3", "/dev/ttyS0", "/dev/ttyUSB0"} // not yet unplugged
+            << QStringList{"/dev/ttyS3", "/dev/ttyS0", "/dev/ttyUSB1"}
+            << "COM34 (/dev/ttyUSB1): CP2102 USB to UART Bridge Controller" << 34 << 1406
+            << QStringList{"COM34 (/dev/ttyUSB1): CP2102 USB to UART Bridge Controller"};
+        QTest::newRow("none") << twoOld << twoOld << "COM1 (/dev/ttyS0)" << 1 << 1407
+                              << QStringList{};
+        QTest::newRow("one removed, none new") << twoOld << QStringList{"/dev/ttyS0"}
+                                               << "COM1 (/dev/ttyS0)" << 1 << 1407 << QStringList{};
+        QTest::newRow("two new")
+            << twoOld << QStringList{"/dev/ttyUSB1", "/dev/ttyS3", "/dev/ttyS0", "/dev/ttyACM0"}
+            << "COM1 (/dev/ttyS0)" << 1 << 1408
+            << QStringList{"COM34 (/dev/ttyUSB1): CP2102 USB to UART Bridge Controller",
+                           "COM65 (/dev/ttyACM0)"};
+        QTest::newRow("new device without a port number")
+            << twoOld << QStringList{"/dev/ttyS3", "/dev/ttyS0", "/dev/ttyUSB40"} << "/dev/ttyUSB40"
+            << 0 << 1406 << QStringList{"/dev/ttyUSB40"};
+    }
+    void findCable() {
+        QFETCH(QStringList, unplugged);
+        QFETCH(QStringList, pluggedIn);
+        QFETCH(QString, chosen);
+        QFETCH(int, port);
+        QFETCH(int, resultKey);
+        QFETCH(QStringList, named);
+        descriptions_["/dev/ttyUSB1"] = "CP2102 USB to UART Bridge Controller";
+        app_.ComPortNumber = 1;
+        auto dialog = Open();
+        const auto devices = [](const QStringList& list) {
+            std::vector<std::string> paths;
+            for (const QString& path : list)
+                paths.push_back(path.toStdString());
+            return paths;
+        };
+        user_ = [&](const QString& text) {
+            if (text == Text(app_, 1404))
+                devices_ = devices(unplugged);
+            else if (text == Text(app_, 1405))
+                devices_ = devices(pluggedIn);
+            return QMessageBox::Ok;
+        };
+        QTest::mouseClick(dialog->findChild<QPushButton*>("CommandFindCable"), Qt::LeftButton);
+
+        QCOMPARE(messages_.size(), std::size_t{3});
+        QCOMPARE(messages_[0], Text(app_, 1404));
+        QCOMPARE(messages_[1], Text(app_, 1405));
+        const QString result = messages_[2];
+        const QString lead = Text(app_, resultKey).section("%1", 0, 0);
+        QVERIFY2(result.startsWith(lead), qPrintable(result));
+        for (const QString& name : named)
+            QVERIFY2(result.contains(name), qPrintable(result));
+        QCOMPARE(icons_[2], resultKey == 1406 ? QMessageBox::Information : QMessageBox::Warning);
+        QCOMPARE(Combo1(*dialog).currentText(), chosen);
+        QCOMPARE(dialog->PortID(), port);
+        // The list shows the ports as they are now.
+        QCOMPARE(Combo1(*dialog).count(),
+                 static_cast<int>(std::ranges::count_if(pluggedIn, [](const QString& path) {
+                     return krv::ComNumberOfDevice(path.toStdString()) > 0;
+                 })));
+        // What was found is what OK keeps.
+        dialog->accept();
+        if (port > 0)
+            QCOMPARE(int(app_.ComPortNumber), port);
+        else
+            QCOMPARE(QString::fromStdString(app_.comDevice), chosen);
+    }
+
+    void findCableStopsWhenTheUserCancels() {
+        app_.ComPortNumber = 4;
+        auto dialog = Open();
+        for (const int cancelledAt : {1404, 1405}) {
+            messages_.clear();
+            user_ = [&](const QString& text) {
+                if (text == Text(app_, 1404))
+                    devices_ = {"/dev/ttyS3"};
+                else
+                    devices_ = {"/dev/ttyS3", "/dev/ttyUSB0"};
+                return text == Text(app_, cancelledAt) ? QMessageBox::Cancel : QMessageBox::Ok;
+            };
+            dialog->FindCable();
+            QCOMPARE(messages_.back(), Text(app_, cancelledAt));
+            QCOMPARE(dialog->PortID(), 4);
+        }
     }
 
     void noPortOrABadNameStoresNothing() {

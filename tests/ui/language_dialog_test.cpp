@@ -73,7 +73,7 @@ private slots:
         entry->trigger();
         QVERIFY(answered);
         QCOMPARE(entry->text(), QString("中1032"));
-        QVERIFY(window.windowTitle().endsWith("[中2012:new.dat]"));
+        QVERIFY(window.windowTitle().endsWith("[中2012:new.dat][*]"));
     }
 };
 

@@ -299,6 +299,25 @@ private slots:
                                            MainCommand::TestData}));
     }
 
+    // Enter, Return and Space open the current node as a click does; other keys move as usual.
+    void treeKeysRunCommands() {
+        MakeWindow(true);
+        RecordAllCommands();
+        auto& tree = *window_->findChild<QTreeWidget*>("tvTreeView");
+        const std::pair<const char*, Qt::Key> presses[] = {
+            {"N4", Qt::Key_Return}, {"N9", Qt::Key_Enter}, {"N14", Qt::Key_Space}};
+        for (const auto& [key, press] : presses) {
+            tree.setCurrentItem(TreeNode(tree, key));
+            QTest::keyClick(&tree, press);
+        }
+        QCOMPARE(ran_,
+                 (std::vector<MainCommand>{MainCommand::FunctionSettings, MainCommand::EmbeddedRead,
+                                           MainCommand::TestData}));
+        tree.setCurrentItem(TreeNode(tree, "N4"));
+        QTest::keyClick(&tree, Qt::Key_Down);
+        QCOMPARE(ran_.size(), std::size_t(3));
+    }
+
     void viewMenuTogglesTheBars() {
         auto* toolBar = window_->findChild<QToolBar*>("tbToolBar");
         QStatusBar* statusBar = window_->statusBar();
@@ -317,14 +336,14 @@ private slots:
 
     void captionNamesModelBandAndFile() {
         const QString band = "Rx(400 - 489.995 MHz) Tx(400 - 489.995 MHz)";
-        QCOMPARE(window_->windowTitle(), "KRV660[KRV660:" + band + "][E2012:new.dat]");
+        QCOMPARE(window_->windowTitle(), "KRV660[KRV660:" + band + "][E2012:new.dat][*]");
         document_.filePath = "/home/u/radio/shop.dat";
         window_->SetDocument(document_);
         fixture_->app.bandText = "Rx(136 - 174 MHz) Tx(136 - 174 MHz)";
         window_->ShowListByData();
         QCOMPARE(window_->windowTitle(),
                  QString("KRV660[KRV660:Rx(136 - 174 MHz) Tx(136 - 174 MHz)][E2012:"
-                         "/home/u/radio/shop.dat]"));
+                         "/home/u/radio/shop.dat][*]"));
     }
 
     void channelGridIsRefilledWithTheCaption() {
@@ -341,7 +360,7 @@ private slots:
 
     void statusBarShowsStatusDateAndTime() {
         const QStatusBar& bar = *window_->statusBar();
-        QCOMPARE(bar.findChild<QLabel*>("panelStatus")->text(), QString("Status"));
+        QCOMPARE(bar.findChild<QLabel*>("panelStatus")->text(), fixture_->Text(2720)); // "Ready"
         QCOMPARE(bar.findChild<QLabel*>("panelDate")->text(),
                  QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
         QVERIFY(!bar.findChild<QLabel*>("panelTime")->text().isEmpty());

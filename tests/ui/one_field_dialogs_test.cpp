@@ -47,8 +47,10 @@ private slots:
         Check(
             [this] {
                 return std::make_unique<krv::FrmComSet>(
-                    app_, folder_.filePath("mysetup.ini").toStdString(),
-                    [] { return std::vector<std::string>{"/dev/ttyUSB0"}; });
+                    app_, folder_.filePath("mysetup.ini").toStdString(), [] {
+                        return std::vector<krv::SerialDeviceInfo>{
+                            {"/dev/ttyUSB0", "CP2102 USB to UART Bridge Controller (10c4:ea60)"}};
+                    });
             },
             "port");
     }

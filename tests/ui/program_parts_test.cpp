@@ -3,6 +3,7 @@
 
 #include "app/language_choice.h"
 #include "files/new_data.h"
+#include "files/saved_copy.h"
 #include "program_parts.h"
 #include "support/ui_fixture.h"
 #include "ui/common/cell_grid_view.h"
@@ -42,17 +43,22 @@ class ProgramPartsTest : public QObject {
         });
     }
 
-private slots:
-    void init() {
+    void MakeWindow(bool factoryMode) {
+        window_.reset();
         data_ = std::make_unique<krv::ProgramData>();
+        data_->app.FactoryMode = factoryMode;
         krv::SelectLanguage(data_->app, paths_, 1);
         krv::NewData(data_->context, paths_.InitFolder());
+        krv::TakeSavedCopy(data_->context);
         settings_ = std::make_unique<krv::SettingsStore>(
             krv::SettingsStore::InFile(folder_.filePath("settings.ini")));
         window_ = std::make_unique<krv::frmMain>(data_->app, paths_, *settings_);
         krv::InstallMainWindowParts(*window_, *data_, paths_);
         window_->show();
     }
+
+private slots:
+    void init() { MakeWindow(false); }
 
     void cleanup() {
         window_.reset();
@@ -88,6 +94,28 @@ private slots:
         QCOMPARE(int(data_->codeplug.settings.option.ExtendedChannels), 1);
         QCOMPARE(Grid().RowHeightTwips(25), 300);
         QCOMPARE(Grid().CellText(25, 1), QString("462.56250"));
+    }
+
+    // In factory mode the test data entry opens the window, and a tuning byte changed there
+    // makes the data modified; the automatic test entry opens its window.
+    void factoryEntriesOpenTheirWindows() {
+        MakeWindow(true);
+        AnswerWithOk([](QWidget& testData) {
+            QCOMPARE(testData.objectName(), QString("FrmTestData"));
+            testData.findChild<QLineEdit*>("txtTestData2")->setText("5A");
+        });
+        Run("mnuTestData");
+        QCOMPARE(int(data_->document.FactoryTestData[2]), 0x5A);
+        QVERIFY(krv::IsDataModified(data_->context));
+
+        QString opened;
+        krv::test::AnswerNextModal([&opened](QWidget& autoTest) {
+            opened = autoTest.objectName();
+            autoTest.findChild<QPushButton*>("Command2")->click();
+        });
+        Run("MnuHelpAutoTest");
+        QCOMPARE(opened, QString("Frm_AutoTest"));
+        QVERIFY(!data_->app.AutoTestMode);
     }
 
     void dtmfEntryEditsTheDataOfARadioWithTheOption() {

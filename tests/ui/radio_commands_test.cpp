@@ -5,6 +5,7 @@
 #include "app/ini_file.h"
 #include "support/radio_rig.h"
 #include "support/ui_fixture.h"
+#include "ui/common/title_width.h"
 #include "ui/common/twips.h"
 #include "ui/main/frm_com_set.h"
 #include "ui/main/frm_main.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,6 +143,37 @@ private slots:
         QVERIFY(!rig.window.menuBar()->findChild<QAction*>("MnuView5Tone")->isVisible());
     }
 
+    // The title's modified mark and the status bar follow what just happened: a read leaves
+    // unmodified data and says what came from where, an edit marks it, a save clears the mark.
+    void modifiedMarkAndStatusFollowTheCommands() {
+        Rig rig;
+        SimProcess sim(Unpaced(RadioMemory()));
+        rig.Connect(sim);
+        QCOMPARE(rig.window.StatusBarText(), rig.Text(2720)); // "Ready"
+        rig.Modify();
+        rig.window.UpdateModifiedMark();
+        QVERIFY(rig.window.isWindowModified());
+        rig.answers = {QMessageBox::No}; // do not save first
+
+        rig.commands->Read();
+
+        QVERIFY(!rig.window.isWindowModified());
+        const QString port = QString::fromStdString(rig.app.comDevice);
+        QCOMPARE(
+            rig.window.StatusBarText(),
+            QString("Read %1 channels from %2").arg(rig.codeplug.channels.ChannelCount).arg(port));
+
+        rig.Modify();
+        rig.window.findChild<QAction*>("mnuFileSave")->trigger(); // the Save box answers
+        QVERIFY(!rig.window.isWindowModified());
+        QCOMPARE(rig.window.StatusBarText(), QString("Saved saved.dat"));
+        QVERIFY(rig.window.windowTitle().endsWith("saved.dat][*]"));
+
+        rig.codeplug.settings.option.Option1705 = 8; // another edit after the save
+        rig.window.UpdateModifiedMark();
+        QVERIFY(rig.window.isWindowModified());
+    }
+
     void writeSendsTheEncodedImage() {
         Rig rig;
         const krv::test::Bytes original = PatternMemory();
@@ -198,18 +231,21 @@ private slots:
         }
     }
 
-    void closingTheProgressWindowAsksToStop_data() {
-        QTest::addColumn<bool>("escape");
+    // Cancel, the close box and Escape ask first; a stop ends the link with the read's failure
+    // text and the data as it was. The simulator answers byte by byte, as a slow line does.
+    void stoppingTheTransferAsksFirst_data() {
+        QTest::addColumn<int>("how"); // 0 Cancel button, 1 close box, 2 Escape
         QTest::addColumn<bool>("stop");
-        QTest::newRow("close box, stopped") << false << true;
-        QTest::newRow("Escape, stopped") << true << true;
-        QTest::newRow("close box, carried on") << false << false;
+        QTest::newRow("Cancel button, stopped") << 0 << true;
+        QTest::newRow("close box, stopped") << 1 << true;
+        QTest::newRow("Escape, stopped") << 2 << true;
+        QTest::newRow("Cancel button, carried on") << 0 << false;
     }
-    void closingTheProgressWindowAsksToStop() {
-        QFETCH(bool, escape);
+    void stoppingTheTransferAsksFirst() {
+        QFETCH(int, how);
         QFETCH(bool, stop);
         Rig rig;
-        SimProcess sim(Unpaced(RadioMemory()));
+        SimProcess sim(Unpaced(RadioMemory(), {"--delivery", "bytes"}));
         rig.Connect(sim);
         rig.document.filePath = "kept/old.dat";
         rig.document.untitled = false;
@@ -217,11 +253,14 @@ private slots:
         rig.onAsk = [&](const QString& text) {
             if (text != BuiltIn(krv::BuiltInMessage::ReadConfirmation))
                 return;
-            AtPercent(*rig.commands->ProgressWindow(), 10, [escape](krv::FrmProgress& window) {
-                if (escape)
-                    QTest::keyClick(&window, Qt::Key_Escape);
-                else
+            AtPercent(*rig.commands->ProgressWindow(), 10, [how](krv::FrmProgress& window) {
+                if (how == 0)
+                    QTest::mouseClick(window.findChild<QPushButton*>("CommandCancel"),
+                                      Qt::LeftButton);
+                else if (how == 1)
                     window.close();
+                else
+                    QTest::keyClick(&window, Qt::Key_Escape);
             });
         };
 
@@ -237,6 +276,8 @@ private slots:
         }
         QCOMPARE(rig.asked[2], rig.Text(2006));
         QCOMPARE(rig.refills, 0);
+        QVERIFY(!rig.files->DataModified());
+        QCOMPARE(rig.window.StatusBarText(), rig.Text(2006));
         QCOMPARE(rig.codeplug.embedded.SerialNumber.Stripped(), std::string());
         QCOMPARE(rig.document.filePath, std::filesystem::path("kept/old.dat"));
         QVERIFY(!rig.document.untitled);
@@ -256,7 +297,7 @@ private slots:
         QTest::newRow("unmodified") << false << 0 << 0;
         QTest::newRow("Yes saves") << true << int(QMessageBox::Yes) << 1;
         QTest::newRow("No") << true << int(QMessageBox::No) << 0;
-        QTest::newRow("Cancel still reads") << true << int(QMessageBox::Cancel) << 0;
+        QTest::newRow("Cancel ends the command") << true << int(QMessageBox::Cancel) << 0;
     }
     void modifiedDataIsOfferedForSavingBeforeARead() {
         QFETCH(bool, modified);
@@ -277,7 +318,8 @@ private slots:
         if (modified)
             expected.push_back(
                 QString::fromStdString(rig.app.texts.GetLanguageText("MSG", "9001")));
-        expected.push_back(BuiltIn(krv::BuiltInMessage::ReadConfirmation));
+        if (answer != QMessageBox::Cancel)
+            expected.push_back(BuiltIn(krv::BuiltInMessage::ReadConfirmation));
         QCOMPARE(rig.asked, expected);
         QCOMPARE(rig.saves, saves);
         QVERIFY(!rig.commands->Engine().Busy());
@@ -324,24 +366,34 @@ private slots:
         SimProcess sim(Unpaced(RadioMemory(), {"--password", "Ab1"}));
         rig.Connect(sim);
 
-        // A wrong password ends the read; the next read offers it again.
+        // A wrong password ends the read; the next read offers it again. The dialog says why it
+        // opened: first that the radio is protected, then that the password did not match.
         QString offered = "none";
+        QString explained;
+        const auto explanation = [](krv::FrmPassWord& dialog) {
+            const auto* label = dialog.findChild<QLabel*>("lblExplanation");
+            return label && label->isVisible() ? label->text() : QString();
+        };
         AnswerPasswordDialog([&](krv::FrmPassWord& dialog) {
             offered = dialog.findChild<QLineEdit*>("Text1")->text();
+            explained = explanation(dialog);
             TypePassword(dialog, "ab1");
         });
         rig.commands->Read();
         QCOMPARE(offered, QString());
+        QCOMPARE(explained, rig.Text(2732));
         QCOMPARE(rig.asked.back(), rig.Text(2006));
         QCOMPARE(rig.app.RadioPassword, std::string("ab1"));
         QCOMPARE(rig.refills, 0);
 
         AnswerPasswordDialog([&](krv::FrmPassWord& dialog) {
             offered = dialog.findChild<QLineEdit*>("Text1")->text();
+            explained = explanation(dialog);
             TypePassword(dialog, "Ab1");
         });
         rig.commands->Read();
         QCOMPARE(offered, QString("ab1"));
+        QCOMPARE(explained, rig.Text(2733));
         QCOMPARE(rig.asked.back(), rig.Text(2004));
         QCOMPARE(rig.app.RadioPassword, std::string("Ab1"));
 
@@ -395,9 +447,14 @@ private slots:
         QCOMPARE(label1->text(), label);
         QCOMPARE(label2->text(), QString("0%"));
         QCOMPARE(bar->value(), 0);
-        QVERIFY(window.findChildren<QAbstractButton*>().isEmpty());
+        auto* cancel = window.findChild<QPushButton*>("CommandCancel");
+        QVERIFY(cancel && cancel->isVisible());
+        QCOMPARE(cancel->text(), QString::fromStdString(shipped.app.texts.GetLanguageText(102)));
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        // "Completion percentage: 9%": a blank between caption and value.
         QCOMPARE(label2->geometry().left() - label1->geometry().right() - 1,
-                 krv::TwipsToPixelsX(window, 10));
+                 label1->fontMetrics().horizontalAdvance(' '));
 
         const std::pair<int, int> values[] = {{42, 42}, {100, 100}, {250, 100}, {-5, 0}};
         for (const auto& [given, shown] : values) {
@@ -425,10 +482,16 @@ private slots:
             shipped.app.ComPortNumber = 33;
             krv::FrmProgress progress(shipped.app, krv::LinkOperation::Read);
             progress.SetProgressValue(42);
+            const std::string longPath =
+                "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+            shipped.app.comDevice = longPath; // typed by the user
             krv::FrmComSet ports(shipped.app, scratch.filePath("mysetup.ini").toStdString(), [] {
-                return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"};
+                return std::vector<krv::SerialDeviceInfo>{
+                    {"/dev/ttyS0", ""},
+                    {"/dev/ttyUSB0", "USB2.0-Serial (QinHeng Electronics, 1a86:7523)"}};
             });
-            krv::FrmPassWord password(shipped.app, "1234");
+            krv::FrmPassWord password(shipped.app, "1234", nullptr,
+                                      krv::PasswordExplanation(shipped.app, {}));
             const std::pair<QWidget*, const char*> windows[] = {
                 {&progress, "progress"}, {&ports, "com_set"}, {&password, "password"}};
             for (const auto& [window, name] : windows) {
@@ -437,6 +500,15 @@ private slots:
                 for (const QLabel* label : window->findChildren<QLabel*>())
                     QVERIFY2(label->width() >= label->sizeHint().width(),
                              qPrintable(QString("%1 %2").arg(name, label->text())));
+                // The title bar has room for the whole title.
+                QVERIFY2(window->width() >= krv::TitleBarWidth(*window, window->windowTitle()),
+                         name);
+                if (window == &ports) { // a long device path shows whole in the field
+                    const QLineEdit* edit = ports.findChild<QComboBox*>("Combo1")->lineEdit();
+                    QCOMPARE(edit->text(), QString::fromStdString(longPath));
+                    QVERIFY(edit->width() >= edit->fontMetrics().horizontalAdvance(
+                                                 QString::fromStdString(longPath)));
+                }
                 const QString file = QDir(folder).filePath(QString("%1_%2.png").arg(name, suffix));
                 QVERIFY(window->grab().save(file));
                 window->hide();

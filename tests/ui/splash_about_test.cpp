@@ -1,5 +1,6 @@
 // The splash window and the About window.
 
+#include "app/language_choice.h"
 #include "support/ui_fixture.h"
 #include "ui/main/frm_about.h"
 #include "ui/main/frm_splash.h"
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -76,17 +78,26 @@ private slots:
         }
     }
 
+    // No system information tool here: the window names the Qt and system versions itself, in
+    // the interface language, and has no button that could only say so.
+    void aboutNamesTheQtAndSystemVersions() {
+        const krv::ProgramPaths shipped = krv::test::ShippedProgramFolder();
+        for (const std::int16_t language : {1, 2}) {
+            krv::AppState app;
+            krv::SelectLanguage(app, shipped, language);
+            krv::frmAbout about(app);
+            const QString system = about.findChild<QLabel*>("lblSystem")->text();
+            QVERIFY2(system.contains(qVersion()) && system.contains(QSysInfo::prettyProductName()),
+                     qPrintable(system));
+            QVERIFY(!system.contains('%'));
+            QCOMPARE(about.findChildren<QPushButton*>().size(), 1);
+            QVERIFY(!about.windowTitle().contains('&'));
+            QVERIFY(!about.windowTitle().endsWith("..."));
+        }
+    }
+
     void aboutButtons() {
         krv::frmAbout about(fixture_->app);
-        QString shown;
-        krv::test::AnswerNextModal([&shown](QWidget& modal) {
-            auto& box = dynamic_cast<QMessageBox&>(modal);
-            shown = box.text();
-            box.accept();
-        });
-        about.findChild<QPushButton*>("cmdSysInfo")->click();
-        QCOMPARE(shown, QString("此时系统信息不可用"));
-
         about.show();
         about.findChild<QPushButton*>("cmdOK")->click();
         QCOMPARE(about.result(), int(QDialog::Accepted));

@@ -104,6 +104,7 @@ private slots:
         Action("mnuEditUndo").trigger();
         QVERIFY(Records() == saved);
         QVERIFY(!krv::IsDataModified(data_->context));
+        QVERIFY(!window_->isWindowModified());
         QVERIFY(!Action("mnuEditUndo").isEnabled());
     }
 

@@ -28,11 +28,32 @@ private slots:
         QCOMPARE(krv::PixelsToTwipsX(widget, widget.logicalDpiX() * 2), 2880);
     }
 
+    // The frame (title bar and border included) fills the available area, so the status bar
+    // at the bottom is on the screen.
     void firstStartFillsTheScreenFromTheTopLeft() {
         krv::frmMain window(fixture_->app, *fixture_->paths, *fixture_->settings);
         const QRect screen = window.screen()->availableGeometry();
+        const QMargins frame = krv::FrameMargins(window);
+        QVERIFY(frame.top() > 0);
         QCOMPARE(window.pos(), screen.topLeft());
-        QCOMPARE(window.size(), screen.size());
+        QCOMPARE(window.size().grownBy(frame), screen.size());
+    }
+
+    void storedFrameIsBroughtOntoTheScreen_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("fitted");
+        const QRect area(0, 0, 800, 600);
+        QTest::newRow("inside stays") << QRect(10, 20, 300, 200) << QRect(10, 20, 300, 200);
+        QTest::newRow("too large shrinks") << QRect(0, 0, 900, 700) << area;
+        QTest::newRow("off the bottom right moves back")
+            << QRect(700, 500, 300, 200) << QRect(500, 400, 300, 200);
+        QTest::newRow("above the top moves down")
+            << QRect(-50, -30, 300, 200) << QRect(0, 0, 300, 200);
+    }
+    void storedFrameIsBroughtOntoTheScreen() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, fitted);
+        QCOMPARE(krv::FitFrame(frame, QRect(0, 0, 800, 600)), fitted);
     }
 
     void closingStoresAndTheNextStartRestores() {
@@ -72,14 +93,17 @@ private slots:
     void unreadableValueGivesTheDefault() {
         {
             QSettings raw(fixture_->settingsFile, QSettings::IniFormat);
-            raw.setValue("Settings/MainWidth", "wide");
+            raw.setValue("Settings/MainHeight", "tall");
+            raw.setValue("Settings/MainWidth", "1440");
             raw.setValue("Settings/MainLeft", "7200");
         }
         const krv::SettingsStore store = krv::SettingsStore::InFile(fixture_->settingsFile);
         QWidget window;
         krv::RestoreMainGeometry(window, store);
         QCOMPARE(window.x(), krv::TwipsToPixelsX(window, 7200));
-        QCOMPARE(window.width(), window.screen()->availableGeometry().width());
+        QCOMPARE(window.height() + krv::FrameMargins(window).top() +
+                     krv::FrameMargins(window).bottom(),
+                 window.screen()->availableGeometry().height());
     }
 };
 

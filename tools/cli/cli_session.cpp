@@ -37,8 +37,9 @@ std::optional<std::int16_t> BandOption(const std::optional<std::string>& value,
     if (!value)
         return std::nullopt;
     const auto code = ParseDecimal(*value, 0, 32767);
-    if (!code) {
-        error = "--band needs a band code from 0 to 32767, not \"" + *value + "\"";
+    if (!code || !IsKnownBand(static_cast<int>(*code))) {
+        error = "--band needs a band code of the band table (" + KnownBandCodes() + "), not \"" +
+                *value + "\"";
         return std::nullopt;
     }
     return static_cast<std::int16_t>(*code);

@@ -1,139 +1,152 @@
-// `krv660 show`: a data file as readable text.
+// `krv660 show`: a data file as the windows show it, as text or as JSON.
+#include "app/language_choice.h"
 #include "cli_arguments.h"
 #include "cli_command.h"
 #include "cli_session.h"
-#include "codeplug/frequency.h"
-#include "codeplug/tones.h"
-#include "editing/transmit_frequency.h"
+#include "editing/data_report.h"
 #include "files/data_file.h"
-#include "files/display_text.h"
+#include "json_writer.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <iostream>
-#include <tuple>
 
 namespace krv {
 
 namespace {
 
-std::string ToneText(const FixedText<4>& code, const AppState& app) {
-    std::string raw = code.Raw();
-    DefaultEmptyToneCode(raw);
-    return ToneCodeToText(raw, ToneOffText(app.texts));
-}
-
-std::string ShownTransmit(const ChannelRecord& record, const std::string& rx, CliSession& session) {
-    const auto tx = ShownTransmitFrequency(record, rx, 1);
-    ShowWarning(session.messages, FrequencyWarningText(tx.warning, session.app.texts));
-    return tx.value;
-}
-
-std::string Cell(std::string text, std::size_t width) {
-    text.resize(std::max(text.size(), width), ' ');
-    return text + ' ';
-}
-
-void PrintChannels(CliSession& session, std::ostream& out) {
-    const ChannelTable& table = session.codeplug.channels;
-    out << "Channels: " << table.ChannelCount << '\n';
-    out << "  " << Cell("No.", 4) << Cell("Name", 7) << Cell("Rx MHz", 10) << Cell("Tx MHz", 10)
-        << Cell("Rx tone", 9) << Cell("Tx tone", 9) << Cell("Power", 6) << Cell("Band", 5)
-        << "Scan skip\n";
-    static const char* const kPower[] = {"high", "mid", "low"};
-    static const char* const kBandwidth[] = {"25K", "20K", "12.5K"};
-    for (int i = 0; i < table.ChannelCount; ++i) {
-        const ChannelRecord& record = table.entries[i];
-        const auto shown = DigitsToFrequency(record.RxFrequency.Raw(), session.app.limits);
-        ShowWarning(session.messages, FrequencyWarningText(shown.warning, session.app.texts));
-        const std::string& rx = shown.value;
-        out << "  " << Cell(ChannelLabel(record.Number), 4)
-            << Cell(RecordTextForDisplay(record.Name.Raw()), 7) << Cell(rx, 10)
-            << Cell(ShownTransmit(record, rx, session), 10)
-            << Cell(ToneText(record.RxTone, session.app), 9)
-            << Cell(ToneText(record.TxTone, session.app), 9)
-            << Cell(kPower[std::clamp<int>(record.Power, 0, 2)], 6)
-            << Cell(kBandwidth[std::clamp<int>(record.Bandwidth, 0, 2)], 5)
-            << (record.ScanSkip ? "yes" : "no") << '\n';
+// Columns a terminal gives a text: two for a wide (CJK) character, one for any other.
+std::size_t DisplayWidth(std::string_view text) {
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80)
+            continue;                  // a continuation byte
+        width += byte >= 0xE1 ? 2 : 1; // U+1000 and above: wide enough for CJK
     }
+    return width;
 }
 
-// Name and value of every field of a settings record that the table lists.
-template <class Record, class... Members>
-void PrintFields(std::ostream& out, const char* title, const Record& record,
-                 const std::tuple<std::pair<const char*, Members>...>& fields) {
-    out << title << ":\n";
-    std::apply(
-        [&](const auto&... field) {
-            ((out << "  " << field.first << " = " << +(record.*field.second) << '\n'), ...);
-        },
-        fields);
+std::string Padded(const std::string& text, std::size_t width) {
+    return text + std::string(width - std::min(width, DisplayWidth(text)), ' ');
 }
 
-void PrintSettings(CliSession& session, std::ostream& out) {
-    const SettingsRecord& settings = session.codeplug.settings;
-    const OptionSettings& option = settings.option;
-    out << "Function settings:\n"
-        << "  PowerOnMessage = " << RecordTextForDisplay(option.PowerOnMessage.Raw()) << '\n'
-        << "  PowerOnPasswordEnabled = " << option.PowerOnPasswordEnabled << '\n'
-        << "  PowerOnPassword = " << RecordTextForDisplay(option.PowerOnPassword.Raw()) << '\n';
-    using O = OptionSettings;
-    PrintFields(
-        out, "Options", option,
-        std::make_tuple(
-            std::pair("Option1702", &O::Option1702), std::pair("Option1703", &O::Option1703),
-            std::pair("OptionChannel", &O::OptionChannel), std::pair("Option1705", &O::Option1705),
-            std::pair("Option1707", &O::Option1707), std::pair("Option1709", &O::Option1709),
-            std::pair("Option1710", &O::Option1710), std::pair("ToneBurst", &O::ToneBurst),
-            std::pair("Option1712", &O::Option1712), std::pair("Option1713", &O::Option1713),
-            std::pair("Option1714", &O::Option1714),
-            std::pair("TailElimination", &O::TailElimination),
-            std::pair("Option1718", &O::Option1718), std::pair("Option1719", &O::Option1719),
-            std::pair("Option1730", &O::Option1730), std::pair("Option1731", &O::Option1731),
-            std::pair("Option1732", &O::Option1732), std::pair("Option1796", &O::Option1796),
-            std::pair("ExtendedChannels", &O::ExtendedChannels)));
-    using S = ScanSettings;
-    PrintFields(out, "Scan", settings.scan,
-                std::make_tuple(std::pair("ScanMode", &S::ScanMode),
-                                std::pair("PriorityMode", &S::PriorityMode),
-                                std::pair("RevertChannel", &S::RevertChannel),
-                                std::pair("PriorityChannel1", &S::PriorityChannel1),
-                                std::pair("PriorityChannel2", &S::PriorityChannel2)));
-    using A = AlertSettings;
-    PrintFields(out, "Emergency alarm", settings.alert,
-                std::make_tuple(std::pair("EmergencyMode", &A::EmergencyMode),
-                                std::pair("AlarmTime", &A::AlarmTime),
-                                std::pair("EmergencyChannel", &A::EmergencyChannel)));
-    out << "DTMF:\n  OwnId = " << RecordTextForDisplay(settings.dtmf.OwnId.Raw()) << '\n';
-    int used = 0;
-    for (const ContactBookEntry& entry : session.codeplug.contactBook) {
-        const std::string code = RecordTextForDisplay(entry.Code.Raw());
-        if (code.empty())
+void PrintSettings(const std::vector<ShownSetting>& settings, std::ostream& out) {
+    for (const ShownSetting& setting : settings)
+        out << "  " << setting.caption << ": " << setting.value << '\n';
+}
+
+void PrintText(const std::string& file, const std::string& fileCaption, const DataReport& report,
+               std::ostream& out) {
+    out << fileCaption << ": " << file << '\n';
+    for (const ShownSetting& setting : report.identity)
+        out << setting.caption << ": " << setting.value << '\n';
+    out << report.channelsCaption << ": " << report.channels.size() << '\n';
+    std::vector<std::size_t> widths;
+    for (const ShownSetting& column : report.channelColumns)
+        widths.push_back(DisplayWidth(column.caption));
+    for (const auto& row : report.channels)
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], DisplayWidth(row[c]));
+    const auto printRow = [&](const auto& texts) {
+        std::string line = " ";
+        for (std::size_t c = 0; c < texts.size(); ++c)
+            line += " " + Padded(texts[c], widths[c]);
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << '\n';
+    };
+    std::vector<std::string> captions;
+    for (const ShownSetting& column : report.channelColumns)
+        captions.push_back(column.caption);
+    printRow(captions);
+    for (const auto& row : report.channels)
+        printRow(row);
+    for (const SettingsSection& section : report.sections) {
+        if (section.settings.empty())
             continue;
-        if (used++ == 0)
-            out << "Contact book:\n";
-        out << "  " << Cell(code, 5) << RecordTextForDisplay(entry.Name.Raw()) << '\n';
+        out << section.caption << ":\n";
+        PrintSettings(section.settings, out);
     }
+}
+
+// The settings' names and captions, and their values unless they are column heads.
+void WriteSettings(JsonWriter& json, const std::vector<ShownSetting>& settings, bool values) {
+    json.BeginArray();
+    for (const ShownSetting& setting : settings) {
+        json.BeginObject();
+        json.Member("name", setting.name);
+        json.Member("caption", setting.caption);
+        if (values)
+            json.Member("value", setting.value);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void PrintJson(const std::string& file, const DataReport& report, std::ostream& out) {
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Member("file", file);
+    for (const ShownSetting& setting : report.identity)
+        json.Member(setting.name, setting.value);
+    json.Key("channelColumns");
+    WriteSettings(json, report.channelColumns, false);
+    json.Key("channels");
+    json.BeginArray();
+    for (const auto& row : report.channels) {
+        json.BeginObject();
+        for (std::size_t c = 0; c < row.size(); ++c)
+            json.Member(report.channelColumns[c].name, row[c]);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("sections");
+    json.BeginArray();
+    for (const SettingsSection& section : report.sections) {
+        json.BeginObject();
+        json.Member("name", section.name);
+        json.Member("caption", section.caption);
+        json.Key("settings");
+        WriteSettings(json, section.settings, true);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    out << '\n';
 }
 
 int RunShow(CliSession& session, std::span<const std::string> args);
 
-const CliCommand kShowCommand{"show", "prints a data file's channels and settings",
-                              "usage: krv660 show FILE.dat\n"
-                              "  Prints the band, the channel table and the settings of a data "
-                              "file and its channel file.\n",
-                              RunShow};
+const CliCommand kShowCommand{
+    "show", "prints a data file's channels and settings",
+    "usage: krv660 show FILE.dat [--language english|chinese] [--json]\n"
+    "  Prints the band, the channel table and every setting of a data file and its channel\n"
+    "  file with the captions of the program's windows (English unless --language chinese).\n"
+    "  --json prints the same as one JSON object for scripts.\n",
+    RunShow};
 
 int RunShow(CliSession& session, std::span<const std::string> args) {
+    std::vector<std::string> rest(args.begin(), args.end());
+    const auto json = std::find(rest.begin(), rest.end(), "--json");
+    const bool asJson = json != rest.end();
+    if (asJson)
+        rest.erase(json);
     int exitCode = 1;
-    const auto parsed = ParseCommandArguments(kShowCommand, args, {}, 1, exitCode);
+    const auto parsed = ParseCommandArguments(kShowCommand, rest, {"--language"}, 1, exitCode);
     if (!parsed)
         return exitCode;
-    if (!OpenDataFile(session.Context(), parsed->positional[0]))
+    const std::string language = parsed->Option("--language").value_or("english");
+    if (language != "english" && language != "chinese")
+        return CliFailure(kShowCommand.name,
+                          "--language is english or chinese, not \"" + language + "\"");
+    SelectLanguage(session.app, session.paths, language == "chinese" ? 2 : 1);
+    const std::string& file = parsed->positional[0];
+    if (!OpenDataFile(session.Context(), file))
         return 1;
-    std::cout << "File: " << parsed->positional[0] << '\n'
-              << "Band: " << session.app.BandCode << ' ' << session.app.bandText << '\n';
-    PrintChannels(session, std::cout);
-    PrintSettings(session, std::cout);
+    const DataReport report = MakeDataReport(session.codeplug, session.app, session.messages);
+    if (asJson)
+        PrintJson(file, report, std::cout);
+    else
+        PrintText(file, session.app.texts.GetLanguageText(2012), report, std::cout);
     return 0;
 }
 

@@ -2,6 +2,7 @@
 #include "cli_command.h"
 #include "cli_session.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,9 +13,12 @@ void PrintCommandList(std::ostream& out) {
     out << "usage: krv660 <command> [arguments]   (krv660 <command> --help for its usage)\n"
            "       krv660 --version\n\n"
            "commands:\n";
-    for (const krv::CliCommand& command : krv::CliCommands())
-        out << "  " << command.name
-            << std::string(12 - std::min<std::size_t>(command.name.size(), 11), ' ')
+    const std::vector<krv::CliCommand> commands = krv::CliCommands();
+    std::size_t width = 0; // the summaries line up after the longest name
+    for (const krv::CliCommand& command : commands)
+        width = std::max(width, command.name.size());
+    for (const krv::CliCommand& command : commands)
+        out << "  " << command.name << std::string(width + 2 - command.name.size(), ' ')
             << command.summary << '\n';
 }
 

@@ -12,6 +12,8 @@
 #include "ui/editors/frm_emg.h"
 #include "ui/editors/frm_model.h"
 #include "ui/editors/frm_option.h"
+#include "ui/factory/frm_auto_test.h"
+#include "ui/factory/frm_test_data.h"
 #include "ui/main/channel_exchange.h"
 #include "ui/main/channel_grid.h"
 #include "ui/main/file_commands.h"
@@ -78,7 +80,7 @@ RecordHistory* InstallUndoHistory(frmMain& window, ProgramData& data) {
     QObject::connect(history, &RecordHistory::Restored, &window, [&window, &data] {
         window.ShowListByData();
         window.LoadShowTree();
-        window.SetDocument(data.document); // the caption's modified mark
+        window.UpdateModifiedMark();
     });
     if (auto* edit = window.findChild<QMenu*>("mnuEdit")) {
         QUndoStack& stack = history->Stack();
@@ -144,6 +146,13 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
             window.ShowListByData();
         }
     });
+    if (data.app.FactoryMode) {
+        window.SetCommandHandler(MainCommand::TestData,
+                                 [&window, &data] { OpenTestData(&window, data.context); });
+        window.SetCommandHandler(MainCommand::AutoTest, [&window, &data] {
+            OpenAutoTest(&window, data.app, data.codeplug, data.messages);
+        });
+    }
 }
 
 } // namespace krv

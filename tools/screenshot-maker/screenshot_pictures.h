@@ -32,6 +32,11 @@ struct Picture {
     std::function<Window(const Scene& scene, QWidget*& shown)> make;
 };
 
+// The main window, and the main window with one of its menus open below the menu's title; in
+// factory mode with the factory's tree node and menu entries.
+Picture MainWindowPicture(const char* picture, bool factoryMode = false);
+Picture MenuPicture(const char* picture, const char* menuName, bool factoryMode = false);
+
 // The main window with its menus, the splash, About and language windows.
 std::vector<Picture> MainWindowPictures();
 // The channel editor: an empty channel, a repeater channel, a locked channel and the VFO.
@@ -44,6 +49,8 @@ std::vector<Picture> DtmfEditorPictures();
 std::vector<Picture> TwoToneEditorPictures();
 // The progress window while reading and writing, the port dialog, the password dialog.
 std::vector<Picture> RadioDialogPictures();
+// The factory's windows: the main window in factory mode, test data, the automatic test export.
+std::vector<Picture> FactoryWindowPictures();
 // The message boxes a user meets most.
 std::vector<Picture> MessageBoxPictures();
 

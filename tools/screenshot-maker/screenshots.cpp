@@ -26,7 +26,7 @@ std::vector<Picture> AllPictures() {
     std::vector<Picture> pictures;
     for (auto group :
          {MainWindowPictures, ChannelEditorPictures, FunctionEditorPictures, DtmfEditorPictures,
-          TwoToneEditorPictures, RadioDialogPictures, MessageBoxPictures}) {
+          TwoToneEditorPictures, RadioDialogPictures, FactoryWindowPictures, MessageBoxPictures}) {
         for (Picture& picture : group())
             pictures.push_back(std::move(picture));
     }

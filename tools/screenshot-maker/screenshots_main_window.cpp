@@ -12,17 +12,23 @@ namespace krv {
 
 namespace {
 
-std::unique_ptr<frmMain> MainWindow(const Scene& scene) {
+std::unique_ptr<frmMain> MainWindow(const Scene& scene, bool factoryMode = false) {
+    // The marker is looked for once at start-up; the window takes its tree node and menu
+    // entries from it while it is built.
+    const bool programMode = scene.data.app.FactoryMode;
+    scene.data.app.FactoryMode = factoryMode;
     auto window = std::make_unique<frmMain>(scene.data.app, scene.paths, scene.settings);
     InstallMainWindowParts(*window, scene.data, scene.paths);
+    scene.data.app.FactoryMode = programMode;
     window->resize(1000, 640);
     return window;
 }
 
-// The main window with one drop-down of its menu bar open below the menu's title.
-Picture MenuPicture(const char* picture, const char* menuName) {
-    return {picture, [menuName](const Scene& scene, QWidget*& shown) -> Window {
-                auto window = MainWindow(scene);
+} // namespace
+
+Picture MenuPicture(const char* picture, const char* menuName, bool factoryMode) {
+    return {picture, [menuName, factoryMode](const Scene& scene, QWidget*& shown) -> Window {
+                auto window = MainWindow(scene, factoryMode);
                 window->show();
                 auto* menu = window->menuBar()->findChild<QMenu*>(menuName);
                 const QRect title = window->menuBar()->actionGeometry(menu->menuAction());
@@ -32,11 +38,15 @@ Picture MenuPicture(const char* picture, const char* menuName) {
             }};
 }
 
-} // namespace
+Picture MainWindowPicture(const char* picture, bool factoryMode) {
+    return {picture, [factoryMode](const Scene& s, QWidget*&) -> Window {
+                return MainWindow(s, factoryMode);
+            }};
+}
 
 std::vector<Picture> MainWindowPictures() {
     return {
-        {"main", [](const Scene& s, QWidget*&) -> Window { return MainWindow(s); }},
+        MainWindowPicture("main"),
         MenuPicture("main_menu_file", "mnuFile"),
         MenuPicture("main_menu_model", "MnuModel"),
         MenuPicture("main_menu_channel", "MnuCHEdit"),

@@ -2,6 +2,8 @@
 
 #include "app/built_in_messages.h"
 #include "editing/channel_import.h"
+#include "files/data_file_problem.h"
+#include "ui/common/title_width.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -14,9 +16,11 @@ namespace {
 Picture BoxPicture(const char* name, std::function<std::string(const AppState&)> text,
                    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon) {
     return {name, [=](const Scene& s, QWidget*&) -> Window {
-                return std::make_unique<QMessageBox>(icon, QCoreApplication::applicationName(),
-                                                     QString::fromStdString(text(s.data.app)),
-                                                     buttons);
+                auto box = std::make_unique<QMessageBox>(icon, QCoreApplication::applicationName(),
+                                                         QString::fromStdString(text(s.data.app)),
+                                                         buttons);
+                ReserveTitleWidth(*box);
+                return box;
             }};
 }
 
@@ -53,8 +57,16 @@ std::vector<Picture> MessageBoxPictures() {
                    QMessageBox::Warning),
         BoxPicture("box_import_channels", ImportQuestion, QMessageBox::Yes | QMessageBox::No,
                    QMessageBox::Question),
-        BoxPicture("box_file_error", BuiltIn(BuiltInMessage::FileError), QMessageBox::Ok,
-                   QMessageBox::Information),
+        BoxPicture(
+            "box_file_error",
+            [](const AppState& app) {
+                DataFileOutcome missing;
+                missing.problem = DataFileProblem::kChannelFileMissing;
+                missing.file = "/home/user/radio.dat";
+                missing.companion = "/home/user/radio.fre";
+                return DataFileErrorText(missing, app);
+            },
+            QMessageBox::Ok, QMessageBox::Information),
     };
 }
 

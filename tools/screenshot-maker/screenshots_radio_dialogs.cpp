@@ -28,7 +28,9 @@ std::vector<Picture> RadioDialogPictures() {
          [](const Scene& s, QWidget*&) -> Window {
              const QString mySetup = QDir(s.scratchFolder).filePath("mysetup.ini");
              return std::make_unique<FrmComSet>(s.data.app, mySetup.toStdString(), [] {
-                 return std::vector<std::string>{"/dev/ttyS0", "/dev/ttyUSB0"};
+                 return std::vector<SerialDeviceInfo>{
+                     {"/dev/ttyS0", ""},
+                     {"/dev/ttyUSB0", "USB2.0-Serial (QinHeng Electronics, 1a86:7523)"}};
              });
          }},
         {"password",

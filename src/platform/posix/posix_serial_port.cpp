@@ -38,6 +38,20 @@ bool ConfigureLine(int fd) {
     return tcsetattr(fd, TCSANOW, &settings) == 0;
 }
 
+// What an errno from opening or locking a device means to the user.
+PortOpenFailure FailureOfError(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return PortOpenFailure::PermissionDenied;
+    case EBUSY:       // another opener made it exclusive (TIOCEXCL)
+    case EWOULDBLOCK: // another copy of this program holds its lock
+        return PortOpenFailure::InUse;
+    default:
+        return PortOpenFailure::Unavailable;
+    }
+}
+
 } // namespace
 
 PosixSerialPort::~PosixSerialPort() {
@@ -47,25 +61,30 @@ PosixSerialPort::~PosixSerialPort() {
 bool PosixSerialPort::Open(int portNumber, const std::string& devicePath) {
     Close();
     device = devicePath.empty() ? DeviceOfComNumber(portNumber) : devicePath;
+    openFailure = PortOpenFailure::Unavailable;
     if (device.empty()) {
         lastError = "COM" + std::to_string(portNumber) + " is not a serial port";
         return false;
     }
     const int opened = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (opened < 0) {
-        lastError = SystemError(device);
+        openFailure = FailureOfError(errno);
+        lastError = openFailure == PortOpenFailure::InUse ? device + ": in use by another program"
+                                                          : SystemError(device);
         return false;
     }
     std::string failure;
-    if (!isatty(opened))
+    if (!isatty(opened)) {
         failure = device + ": not a serial port";
-    else if (flock(opened, LOCK_EX | LOCK_NB) != 0)
+    } else if (flock(opened, LOCK_EX | LOCK_NB) != 0) {
+        openFailure = FailureOfError(errno);
         failure = errno == EWOULDBLOCK ? device + ": in use by another program"
                                        : SystemError(device + ": cannot lock");
-    else if (ioctl(opened, TIOCEXCL) != 0)
+    } else if (ioctl(opened, TIOCEXCL) != 0) {
         failure = SystemError(device + ": cannot open exclusively");
-    else if (!ConfigureLine(opened))
+    } else if (!ConfigureLine(opened)) {
         failure = SystemError(device + ": cannot set 9600,N,8,1");
+    }
     if (!failure.empty()) {
         ::close(opened);
         lastError = failure;

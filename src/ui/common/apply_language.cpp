@@ -24,6 +24,11 @@ QString LanguageText(const LanguageTexts& texts, int key) {
     return QString::fromStdString(texts.GetLanguageText(key));
 }
 
+// A caption shown where no access key works (tooltips, window titles), often a menu caption.
+QString PlainText(const LanguageTexts& texts, int key) {
+    return QString::fromStdString(PlainCaption(texts.GetLanguageText(key)));
+}
+
 // A key is a whole 16-bit number.
 std::optional<int> KeyOf(const QString& text) {
     const auto number = ParseDecimal(text.toStdString(), std::numeric_limits<std::int16_t>::min(),
@@ -74,7 +79,7 @@ void TranslateMenu(QWidget& menu, const QFont& font, const LanguageTexts& texts)
 void TranslateToolBar(QToolBar& toolBar, const LanguageTexts& texts) {
     for (QAction* button : toolBar.actions())
         if (const auto key = PropertyKey(*button, kTagProperty))
-            button->setToolTip(LanguageText(texts, *key));
+            button->setToolTip(PlainText(texts, *key));
 }
 
 void TranslateTabs(QTabWidget& tabs, const LanguageTexts& texts) {
@@ -130,7 +135,7 @@ void TranslateChildren(QWidget& parent, const QFont& font, const LanguageTexts& 
 
 void ApplyLanguage(QWidget& window, const LanguageTexts& texts) {
     if (const auto key = PropertyKey(window, kTagProperty))
-        window.setWindowTitle(LanguageText(texts, *key));
+        window.setWindowTitle(PlainText(texts, *key));
     const QFont font = LanguageFont(window.font(), texts);
     window.setFont(font); // the controls inherit it
     TranslateChildren(window, font, texts);

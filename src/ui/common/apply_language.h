@@ -28,13 +28,13 @@ template <class Target> Target* ToolTipKey(Target* target, int key) {
 }
 
 // Translates a window and its controls from their keys:
-// - the window's caption from its Tag; its font from OTHER/20 (name) and OTHER/21 (size), which
-//   every control and menu takes;
+// - the window's caption from its Tag, without access key or closing "..."; its font from
+//   OTHER/20 (name) and OTHER/21 (size), which every control and menu takes;
 // - a label's caption from its Tag;
 // - a menu entry's caption from its Tag; a menu entry designed with a number as caption has that
 //   number moved into its Tag first, so later translations find it there;
 // - a tab page's tab caption from its Tag and tab tooltip from its tooltip key;
-// - a toolbar button's tooltip from its Tag;
+// - a toolbar button's tooltip from its Tag, without access key or closing "...";
 // - any other button or frame: caption from a Tag above 0, tooltip from a tooltip key above 0.
 // A control without a key, or whose key is not a number, keeps what it shows.
 void ApplyLanguage(QWidget& window, const LanguageTexts& texts);

@@ -2,6 +2,7 @@
 
 #include "ui/common/apply_language.h"
 #include "ui/common/ok_cancel_buttons.h"
+#include "ui/common/title_width.h"
 #include "ui/common/twips.h"
 
 #include <QDialog>
@@ -27,6 +28,7 @@ void LayOutOneFieldDialog(QDialog& dialog, int titleKey, int captionKey, QWidget
     layout->addLayout(row);
     layout->addWidget(SetOkCancelCaptions(dialog));
     ApplyLanguage(dialog, texts);
+    ReserveTitleWidth(dialog); // a short field must not cut the title
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

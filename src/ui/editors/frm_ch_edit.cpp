@@ -278,7 +278,9 @@ void FrmCHEdit::InstallKeys() {
 
 void FrmCHEdit::ApplyCaptions() {
     const LanguageTexts& texts = app_.texts;
-    setWindowTitle(Text(texts.GetLanguageText(1300)));
+    // The title names the channel: "Edit UHF Channel — 12".
+    setWindowTitle(Text(texts.GetLanguageText(1300)) + QStringLiteral(" — ") +
+                   QString::number(editedChannelNumber_));
     labels_[0]->setText(Text(texts.GetLanguageText(1101)));
     labels_[1]->setText(Text(texts.GetLanguageText(1140)));
     labels_[2]->setText(Text(texts.GetLanguageText(1103)));

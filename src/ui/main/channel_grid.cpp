@@ -182,9 +182,11 @@ std::vector<int> ChannelGrid::SelectedGridRows() const {
 
 void ChannelGrid::EditCurrentChannel() {
     const int row = CurrentGridRow();
-    const int column = CurrentGridColumn();
-    if (row > 0 && column > 0)
-        emit EditRequested(row, column);
+    if (row <= 0) { // nothing to edit yet: say how to choose a channel
+        messages_.ShowMessage(app_.texts.GetLanguageText(LanguageKey(2734)));
+        return;
+    }
+    emit EditRequested(row, std::max(CurrentGridColumn(), 1)); // a row without a cell: its first
 }
 
 QTableWidgetItem* ChannelGrid::Cell(int row, int column) const {

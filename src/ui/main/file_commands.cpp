@@ -5,10 +5,14 @@
 #include "files/data_file.h"
 #include "files/new_data.h"
 #include "files/saved_copy.h"
+#include "platform/settings_store.h"
 #include "ui/main/frm_main.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <utility>
 
@@ -16,18 +20,26 @@ namespace krv {
 
 namespace {
 
+// Where the last folder a data file was opened from or saved to is remembered.
+const QString kSettingsSection = QStringLiteral("Settings");
+const QString kFolderKey = QStringLiteral("DataFolder");
+
 std::optional<std::filesystem::path> ChosenPath(const QString& name) {
     if (name.isEmpty())
         return std::nullopt;
     return std::filesystem::path(name.toStdString());
 }
 
+QString PathText(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
 } // namespace
 
 FileDialogs StandardFileDialogs() {
     FileDialogs dialogs;
-    dialogs.openFile = [](QWidget* parent, const QString& filter) {
-        return ChosenPath(QFileDialog::getOpenFileName(parent, QString(), QString(), filter));
+    dialogs.openFile = [](QWidget* parent, const QString& folder, const QString& filter) {
+        return ChosenPath(QFileDialog::getOpenFileName(parent, QString(), folder, filter));
     };
     dialogs.saveFile = [](QWidget* parent, const QString& fileName, const QString& filter) {
         QFileDialog dialog(parent, QString(), fileName, filter);
@@ -56,6 +68,35 @@ void FileCommands::SetFileDialogs(FileDialogs dialogs) {
     dialogs_ = std::move(dialogs);
 }
 
+void FileCommands::SetSettingsStore(SettingsStore* settings) {
+    settings_ = settings;
+}
+
+QString FileCommands::StartFolder() const {
+    const auto isFolder = [](const QString& folder) {
+        return !folder.isEmpty() && QFileInfo(folder).isAbsolute() && QFileInfo(folder).isDir();
+    };
+    if (!context_.document.untitled) {
+        const QString current =
+            QFileInfo(PathText(context_.document.filePath)).absoluteDir().path();
+        if (isFolder(current))
+            return current;
+    }
+    if (settings_) {
+        const QString last = settings_->GetText(kSettingsSection, kFolderKey);
+        if (isFolder(last))
+            return last;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void FileCommands::RememberFolder(const std::filesystem::path& file) {
+    if (!settings_)
+        return;
+    settings_->SaveText(kSettingsSection, kFolderKey, QFileInfo(PathText(file)).absolutePath());
+    settings_->Sync();
+}
+
 QMessageBox::StandardButton FileCommands::Ask(const std::string& text,
                                               QMessageBox::StandardButtons buttons,
                                               QMessageBox::Icon icon) const {
@@ -75,9 +116,12 @@ QString FileCommands::DataFileFilter() const {
         BuiltInMessages(BuiltInMessage::DataFileType, context_.app.LanguageIndex) + " (*.dat)");
 }
 
-bool FileCommands::OfferToSave(const std::string& question) {
+bool FileCommands::OfferToSave() {
     if (!DataModified())
         return true;
+    std::string question = context_.app.texts.GetLanguageText("MSG", "9001");
+    if (question.empty()) // a language file without it still gets the question asked
+        question = BuiltInMessages(BuiltInMessage::UnsavedChanges, context_.app.LanguageIndex);
     switch (Ask(question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                 QMessageBox::Warning)) {
     case QMessageBox::Yes:
@@ -98,7 +142,7 @@ void FileCommands::MnuSetInit() {
 }
 
 void FileCommands::NewDataCommand(bool askBeforeClearing) {
-    if (!OfferToSave(context_.app.texts.GetLanguageText("MSG", "9001")))
+    if (!OfferToSave())
         return;
     if (askBeforeClearing &&
         Ask(BuiltInMessages(BuiltInMessage::NewData, context_.app.LanguageIndex),
@@ -107,16 +151,20 @@ void FileCommands::NewDataCommand(bool askBeforeClearing) {
     NewData(context_, initFolder_);
     emit NewDataMade();
     emit DataChanged();
+    emit StatusChanged(NewDataStatus());
 }
 
 void FileCommands::FileOpen() {
-    if (!OfferToSave(BuiltInMessages(BuiltInMessage::UnsavedChanges, context_.app.LanguageIndex)))
+    if (!OfferToSave())
         return;
-    const auto path = dialogs_.openFile(window_, DataFileFilter());
+    const auto path = dialogs_.openFile(window_, StartFolder(), DataFileFilter());
     if (!path)
         return;
-    if (OpenDataFile(context_, *path))
-        emit DataChanged();
+    RememberFolder(*path);
+    if (!OpenDataFile(context_, *path))
+        return; // the reason is shown already
+    emit DataChanged();
+    emit StatusChanged(OpenedStatus(*path));
 }
 
 bool FileCommands::FileSave() {
@@ -128,22 +176,32 @@ bool FileCommands::FileSave() {
     if (Ask(question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Question) !=
         QMessageBox::Ok)
         return false;
-    return SaveDataFile(context_);
+    if (!SaveDataFile(context_))
+        return false;
+    emit StatusChanged(SavedStatus(context_.document.filePath));
+    return true;
 }
 
 bool FileCommands::FileSaveAs() {
-    const auto path =
-        dialogs_.saveFile(window_, QString::fromStdString(CurrentFileName()), DataFileFilter());
-    if (!path || !SaveDataFile(context_, *path))
+    const QString proposed =
+        context_.document.untitled
+            ? QDir(StartFolder()).filePath(PathText(context_.document.filePath.filename()))
+            : QFileInfo(PathText(context_.document.filePath)).absoluteFilePath();
+    const auto path = dialogs_.saveFile(window_, proposed, DataFileFilter());
+    if (!path)
+        return false;
+    RememberFolder(*path);
+    if (!SaveDataFile(context_, *path))
         return false;
     emit DataChanged(); // the caption names the new file
+    emit StatusChanged(SavedStatus(*path));
     return true;
 }
 
 bool FileCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_ || event->type() != QEvent::Close)
         return false;
-    if (OfferToSave(BuiltInMessages(BuiltInMessage::UnsavedChanges, context_.app.LanguageIndex)))
+    if (OfferToSave())
         return false; // the window goes on closing
     event->ignore();
     return true;
@@ -152,7 +210,10 @@ bool FileCommands::eventFilter(QObject* watched, QEvent* event) {
 FileCommands* InstallFileCommands(frmMain& window, const DataContext& context,
                                   const std::filesystem::path& initFolder) {
     auto* commands = new FileCommands(&window, context, initFolder);
+    commands->SetSettingsStore(&window.Settings());
     QObject::connect(commands, &FileCommands::DataChanged, &window, &frmMain::ShowListByData);
+    QObject::connect(commands, &FileCommands::StatusChanged, &window, &frmMain::ShowStatus);
+    window.SetModifiedCheck([commands] { return commands->DataModified(); });
     window.installEventFilter(commands);
     window.SetDocument(context.document);
     window.SetCommandHandler(MainCommand::FileNew, [commands] { commands->FileNew(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editing/status_texts.h"
 #include "files/data_document.h"
 #include "ui/common/question_box.h"
 
@@ -16,11 +17,14 @@ class QWidget;
 namespace krv {
 
 class frmMain;
+class SettingsStore;
 
 // Where the file commands ask for a data file's name: the chosen path, or nothing when the box
-// was cancelled. Tests answer in place of the user.
+// was cancelled. The Open box starts in `folder`, the Save box with `fileName` (a full path)
+// proposed. Tests answer in place of the user.
 struct FileDialogs {
-    std::function<std::optional<std::filesystem::path>(QWidget* parent, const QString& filter)>
+    std::function<std::optional<std::filesystem::path>(QWidget* parent, const QString& folder,
+                                                       const QString& filter)>
         openFile;
     std::function<std::optional<std::filesystem::path>(QWidget* parent, const QString& fileName,
                                                        const QString& filter)>
@@ -42,6 +46,13 @@ public:
 
     void SetQuestionBox(QuestionBox questionBox);
     void SetFileDialogs(FileDialogs dialogs);
+    // Where the last folder used is remembered; without one only the current file's folder and
+    // the documents folder are offered.
+    void SetSettingsStore(SettingsStore* settings);
+
+    // The folder the file boxes start in: the current file's, else the last one used, else the
+    // user's documents folder (never the working directory).
+    QString StartFolder() const;
 
     void FileNew();
     // File New without the question before clearing.
@@ -50,6 +61,10 @@ public:
     // True when the data was written.
     bool FileSave();
     bool FileSaveAs();
+
+    // Asks whether to save modified data first (MSG/9001, the one question of New, Open, Read
+    // and closing); false when the command must end here: Cancel, or a save that did not happen.
+    bool OfferToSave();
 
     bool DataModified() const;
     std::string CurrentFileName() const;
@@ -65,19 +80,21 @@ signals:
     void DataChanged();
     // New data replaced the records; what was known about the last radio no longer holds.
     void NewDataMade();
+    // A command ended with something to say in the status bar.
+    void StatusChanged(const krv::StatusText& status);
 
 private:
     void NewDataCommand(bool askBeforeClearing);
-    // Asks whether to save modified data first; false when the command must end here.
-    bool OfferToSave(const std::string& question);
     QMessageBox::StandardButton Ask(const std::string& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::Icon icon) const;
+    void RememberFolder(const std::filesystem::path& file);
 
     QWidget* window_;
     DataContext context_;
     std::filesystem::path initFolder_;
     QuestionBox questionBox_ = AskUser;
     FileDialogs dialogs_ = StandardFileDialogs();
+    SettingsStore* settings_ = nullptr;
 };
 
 // Gives the main window its file commands, the document its caption names and the question

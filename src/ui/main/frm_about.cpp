@@ -1,5 +1,6 @@
 #include "ui/main/frm_about.h"
 
+#include "app/text_utils.h"
 #include "ui/common/apply_language.h"
 #include "ui/main/application_title.h"
 #include "ui/main/toolbar_icons.h"
@@ -7,8 +8,8 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
+#include <QSysInfo>
 
 #ifndef KRV_VERSION
 #error "the build gives the program version as KRV_VERSION"
@@ -51,13 +52,13 @@ frmAbout::frmAbout(const AppState& app, QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = TextKey(buttons->addButton(QDialogButtonBox::Ok), 101);
     ok->setObjectName("cmdOK");
-    QPushButton* sysInfo =
-        buttons->addButton(app.LanguageIndex == 2 ? QStringLiteral("系统信息(&S)...")
-                                                  : QStringLiteral("&System Info..."),
-                           QDialogButtonBox::ActionRole);
-    sysInfo->setObjectName("cmdSysInfo");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(sysInfo, &QPushButton::clicked, this, [this] { ShowSystemInfo(); });
+    // In place of a system information tool, which this platform does not have: the versions
+    // a problem report needs.
+    QLabel* system = AddLabel(this, "lblSystem");
+    system->setText(QString::fromStdString(
+        FillPlaceholders(app.texts.GetLanguageText(LanguageKey(2735)),
+                         {qVersion(), QSysInfo::prettyProductName().toStdString()})));
 
     auto* layout = new QGridLayout(this);
     layout->setHorizontalSpacing(16);
@@ -65,8 +66,9 @@ frmAbout::frmAbout(const AppState& app, QWidget* parent)
     layout->addWidget(title, 0, 1);
     layout->addWidget(version, 1, 1);
     layout->addWidget(description, 2, 1);
-    layout->addWidget(disclaimer, 3, 0, 1, 2);
-    layout->addWidget(buttons, 4, 0, 1, 2);
+    layout->addWidget(system, 3, 1);
+    layout->addWidget(disclaimer, 4, 0, 1, 2);
+    layout->addWidget(buttons, 5, 0, 1, 2);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(2, 1);
 
@@ -76,11 +78,6 @@ frmAbout::frmAbout(const AppState& app, QWidget* parent)
     titleFont.setBold(true);
     title->setFont(titleFont);
     setMinimumWidth(420);
-}
-
-// There is no system information tool on this platform.
-void frmAbout::ShowSystemInfo() {
-    QMessageBox::information(this, windowTitle(), QStringLiteral("此时系统信息不可用"));
 }
 
 } // namespace krv

@@ -6,15 +6,13 @@
 
 namespace krv {
 
-// The About window: title, program version, disclaimer and description; OK closes it.
+// The About window: title, program version, description, the Qt and system versions and the
+// disclaimer; OK closes it.
 class frmAbout : public QDialog {
     Q_OBJECT
 
 public:
     explicit frmAbout(const AppState& app, QWidget* parent = nullptr);
-
-private:
-    void ShowSystemInfo();
 };
 
 // "major.minor.revision" of this build.

@@ -14,11 +14,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -80,6 +85,7 @@ void frmMain::BuildControls() {
 
     statusBar()->setObjectName("sbStatusBar");
     FillMainStatusBar(*statusBar());
+    ShowStatus(status_);
 
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setObjectName("imgSplitter");
@@ -88,6 +94,7 @@ void frmMain::BuildControls() {
     tree_ = new QTreeWidget(splitter_);
     tree_->setObjectName("tvTreeView");
     tree_->setHeaderHidden(true);
+    tree_->installEventFilter(this); // Enter and Space open a node as a click does
     connect(tree_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { OnTreeClicked(item); });
     gridPane_ = new QWidget(splitter_);
@@ -131,6 +138,7 @@ void frmMain::RunCommand(MainCommand command) {
         if (entry.command == command && caption.isEmpty())
             caption = entry.action->text();
     emit CommandFinished(command, caption);
+    UpdateModifiedMark();
 }
 
 void frmMain::SetDocument(const DataDocument& document) {
@@ -147,12 +155,33 @@ QString frmMain::Caption() const {
     const std::string fileName = document_ ? document_->filePath.string() : std::string("new.dat");
     return QString::fromStdString(std::string(kApplicationTitle) + "[" + app_.modelText + ":" +
                                   app_.bandText + "][" + app_.texts.GetLanguageText(2012) + ":" +
-                                  fileName + "]");
+                                  fileName + "][*]");
+}
+
+void frmMain::SetModifiedCheck(std::function<bool()> modified) {
+    modified_ = std::move(modified);
+    UpdateModifiedMark();
+}
+
+void frmMain::UpdateModifiedMark() {
+    setWindowModified(modified_ && modified_());
+}
+
+void frmMain::ShowStatus(const StatusText& status) {
+    status_ = status;
+    if (auto* panel = statusBar()->findChild<QLabel*>("panelStatus"))
+        panel->setText(QString::fromStdString(StatusWording(status_, app_.texts)));
+}
+
+QString frmMain::StatusBarText() const {
+    const auto* panel = statusBar()->findChild<QLabel*>("panelStatus");
+    return panel ? panel->text() : QString();
 }
 
 void frmMain::ShowListByData() {
     setWindowTitle(Caption());
     emit GridRefillRequested();
+    UpdateModifiedMark();
 }
 
 void frmMain::LoadShowTree() {
@@ -160,10 +189,17 @@ void frmMain::LoadShowTree() {
 }
 
 void frmMain::Form_ReLoad() {
+    const QTreeWidgetItem* current = tree_->currentItem();
+    const QString currentNode = current ? NodeKey(*current) : QString();
     FollowLanguageInQtTexts(app_.LanguageIndex);
     ApplyLanguage(*this, app_.texts);
     LoadShowTree();
+    // The rebuilt tree keeps the node the user was on.
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+        if (!currentNode.isEmpty() && NodeKey(**it) == currentNode)
+            tree_->setCurrentItem(*it);
     ShowListByData();
+    ShowStatus(status_);
 }
 
 void frmMain::ApplyOptionFlags() {
@@ -199,9 +235,13 @@ void frmMain::ToggleBar(QWidget& bar, MainCommand command) {
 }
 
 void frmMain::OpenLanguageDialog() {
+    // The focus goes back where it was, as it does after any other dialog.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     FrmLanguage dialog(app_, paths_, this);
     if (dialog.exec() == QDialog::Accepted)
         Form_ReLoad();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::OpenAboutWindow() {
@@ -230,6 +270,33 @@ void frmMain::LimitSplitter() {
 void frmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     LimitSplitter();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tree_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            OnTreeClicked(tree_->currentItem());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Once the window manager has put its frame around the window, the frame is brought onto the
+// screen's available area.
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (std::exchange(shownOnce_, true))
+        return;
+    QTimer::singleShot(0, this, [this] { FitFrameOnScreen(*this); });
+}
+
+// Back from a dialog: whatever it changed shows in the modified mark.
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        UpdateModifiedMark();
 }
 
 void frmMain::CloseOtherWindows() {

@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/program_paths.h"
+#include "editing/status_texts.h"
 #include "files/data_document.h"
 #include "platform/settings_store.h"
 #include "ui/main/main_commands.h"
@@ -32,6 +33,8 @@ public:
     // Runs `handler` for the command's menu entries, toolbar buttons and tree node, and enables
     // them (the signalling and book entries stay disabled whatever is given).
     void SetCommandHandler(MainCommand command, std::function<void()> handler);
+    // The per-user settings store the window keeps its geometry in.
+    SettingsStore& Settings() { return settings_; }
     // The data whose file the caption names ("new.dat" until one is given).
     void SetDocument(const DataDocument& document);
     // Puts the channel grid into the right-hand pane and asks it to fill itself.
@@ -49,7 +52,18 @@ public:
     // for the options the OptionFlags hold.
     void ApplyOptionFlags();
 
+    // The caption with the modified mark's place ("[*]"), shown when the data differs from what
+    // was last saved, opened, made new or read.
     QString Caption() const;
+
+    // How the window finds out whether the data is modified; the mark follows it after every
+    // command, every refill and whenever the window becomes active again after a dialog.
+    void SetModifiedCheck(std::function<bool()> modified);
+    void UpdateModifiedMark();
+    // The status bar's text panel says what just happened, in the interface language (worded
+    // again after a language change).
+    void ShowStatus(const StatusText& status);
+    QString StatusBarText() const;
 
 signals:
     // The channel grid is to be drawn again from the records.
@@ -62,8 +76,12 @@ signals:
     void CommandFinished(krv::MainCommand command, const QString& caption);
 
 protected:
+    // Enter and Space on a tree node open it as a click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildControls();
@@ -82,6 +100,9 @@ private:
     SettingsStore& settings_;
     const DataDocument* document_ = nullptr;
     bool shutDown_ = false;
+    bool shownOnce_ = false;
+    std::function<bool()> modified_;
+    StatusText status_ = ReadyStatus();
 
     std::vector<CommandAction> commandActions_;
     std::map<MainCommand, std::function<void()>> handlers_;

@@ -3,6 +3,8 @@
 #include "link/radio_password.h"
 #include "ui/common/one_field_dialog.h"
 
+#include <QBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -16,7 +18,8 @@ constexpr int kLabelGapTwips = 50;
 
 } // namespace
 
-FrmPassWord::FrmPassWord(const AppState& app, const std::string& current, QWidget* parent)
+FrmPassWord::FrmPassWord(const AppState& app, const std::string& current, QWidget* parent,
+                         const QString& explanation)
     : QDialog(parent) {
     setObjectName("FrmPassWord");
     Text1 = new QLineEdit(this);
@@ -30,6 +33,11 @@ FrmPassWord::FrmPassWord(const AppState& app, const std::string& current, QWidge
     Text1->selectAll();
     LayOutOneFieldDialog(*this, 3100, 3101, *Text1, kLabelGapTwips, app.texts);
     Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QString(12, 'M')));
+    if (!explanation.isEmpty()) {
+        auto* label = new QLabel(explanation, this);
+        label->setObjectName("lblExplanation");
+        static_cast<QBoxLayout*>(layout())->insertWidget(0, label);
+    }
 }
 
 std::string FrmPassWord::Password() const {
@@ -38,11 +46,16 @@ std::string FrmPassWord::Password() const {
 }
 
 std::optional<std::string> AskRadioPassword(const AppState& app, const std::string& current,
-                                            QWidget* parent) {
-    FrmPassWord dialog(app, current, parent);
+                                            QWidget* parent, const QString& explanation) {
+    FrmPassWord dialog(app, current, parent, explanation);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.Password();
+}
+
+QString PasswordExplanation(const AppState& app, const std::string& current) {
+    const int key = current.empty() ? LanguageKey(2732) : LanguageKey(2733);
+    return QString::fromStdString(app.texts.GetLanguageText(key));
 }
 
 void EnterRadioPassword(AppState& app, QWidget* parent) {

@@ -2,12 +2,12 @@
 
 #include "app/built_in_messages.h"
 #include "ui/common/apply_language.h"
-#include "ui/common/twips.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -15,9 +15,6 @@
 namespace krv {
 
 namespace {
-
-// The percentage label sits this far right of its caption.
-constexpr int kLabelGapTwips = 10;
 
 QString BuiltIn(BuiltInMessage entry, const AppState& app) {
     return QString::fromStdString(BuiltInMessages(entry, app.LanguageIndex));
@@ -47,17 +44,26 @@ FrmProgress::FrmProgress(const AppState& app, LinkOperation operation, QWidget* 
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setMinimumWidth(320);
+    CommandCancel = TextKey(new QPushButton(this), 102);
+    CommandCancel->setObjectName("CommandCancel");
+    CommandCancel->setAutoDefault(false);
+    connect(CommandCancel, &QPushButton::clicked, this, &FrmProgress::RequestStop);
 
     auto* row = new QHBoxLayout;
-    row->setSpacing(TwipsToPixelsX(*this, kLabelGapTwips));
     row->addStretch();
     row->addWidget(Label1);
     row->addWidget(Label2);
     row->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CommandCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(ProgressBar1);
-    ApplyLanguage(*this, app.texts); // the language's font; the texts above have no keys
+    layout->addLayout(buttons);
+    ApplyLanguage(*this, app.texts); // the language's font and the Cancel caption
+    // The percentage follows its caption after a blank: "Completion percentage: 9%".
+    row->setSpacing(Label1->fontMetrics().horizontalAdvance(' '));
     Label2->setMinimumWidth(Label2->fontMetrics().horizontalAdvance("100%"));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     SetProgressValue(0);

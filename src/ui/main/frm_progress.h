@@ -7,12 +7,13 @@
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace krv {
 
 // The modal window shown while the whole memory moves to or from the radio: a caption naming the
-// operation, the completion percentage as text and as a bar, and no buttons. The link's end
-// closes it; the user's close box or Escape only asks to stop the transfer (StopRequested), and
+// operation, the completion percentage as text and as a bar, and a Cancel button. The link's end
+// closes it; Cancel, the close box and Escape only ask to stop the transfer (StopRequested), and
 // the window stays until the link has ended.
 class FrmProgress : public QDialog {
     Q_OBJECT
@@ -42,6 +43,7 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* CommandCancel = nullptr;
     bool linkEnded_ = false;
     bool stopping_ = false;
 };

@@ -27,7 +27,7 @@ LinkUserQt::LinkUserQt(const AppState& app, QWidget* window)
     : app_(app)
     , window_(window)
     , passwordPrompt_([&app](QWidget* parent, const std::string& current) {
-        return AskRadioPassword(app, current, parent);
+        return AskRadioPassword(app, current, parent, PasswordExplanation(app, current));
     }) {}
 
 void LinkUserQt::SetQuestionBox(QuestionBox questionBox) {

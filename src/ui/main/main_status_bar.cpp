@@ -24,7 +24,7 @@ QLabel* AddPanel(QStatusBar& statusBar, const char* name, int stretch) {
 
 void FillMainStatusBar(QStatusBar& statusBar) {
     statusBar.setSizeGripEnabled(true);
-    AddPanel(statusBar, "panelStatus", 1)->setText("Status");
+    AddPanel(statusBar, "panelStatus", 1); // the main window says what just happened
     QLabel* date = AddPanel(statusBar, "panelDate", 0);
     QLabel* time = AddPanel(statusBar, "panelTime", 0);
     const auto showNow = [date, time] {

@@ -16,18 +16,6 @@ namespace krv {
 
 namespace {
 
-// The question when the user closes the progress window, English and Chinese.
-struct StopQuestion {
-    const char* english;
-    const char* chinese;
-};
-constexpr StopQuestion kStopRead{
-    "Stop reading the radio?\r\nThe data in the program stays as it was.",
-    "停止读取对讲机？\r\n程序中的数据保持不变。"};
-constexpr StopQuestion kStopWrite{
-    "Stop writing the radio?\r\nThe radio keeps only the part written so far.",
-    "停止写入对讲机？\r\n对讲机只保留已写入的部分。"};
-
 // The read-back setting beside the port choice in "mysetup.ini".
 constexpr char kSetupSection[] = "language";
 constexpr char kVerifyKey[] = "verifyWrite";
@@ -48,9 +36,9 @@ void WriteVerifySetting(const std::filesystem::path& mySetupFile, bool every) {
     ini.Save(mySetupFile);
 }
 
-QString StopQuestionText(LinkOperation operation, std::int16_t LanguageIndex) {
-    const StopQuestion& question = operation == LinkOperation::Write ? kStopWrite : kStopRead;
-    return QString::fromUtf8(LanguageIndex == 2 ? question.chinese : question.english);
+// The question when the user asks to stop a transfer.
+int StopQuestionKey(LinkOperation operation) {
+    return operation == LinkOperation::Write ? LanguageKey(2731) : LanguageKey(2730);
 }
 
 } // namespace
@@ -62,7 +50,7 @@ RadioCommands::RadioCommands(QWidget* window, const DataContext& context, FileCo
     , context_(context)
     , files_(files)
     , mySetupFile_(std::move(mySetupFile))
-    , devices_(SystemSerialDevices)
+    , devices_(DescribedSystemSerialDevices)
     , user_(context.app, window)
     , data_(context)
     , engine_(context.app, context.codeplug.image, port_, timer_, user_, data_)
@@ -100,14 +88,9 @@ void RadioCommands::SetSerialDevices(SerialDeviceList devices) {
 void RadioCommands::Read() {
     if (engine_.Busy())
         return;
-    if (files_.DataModified()) {
-        const auto answer = questionBox_(
-            window_, QString::fromStdString(context_.app.texts.GetLanguageText("MSG", "9001")),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Warning);
-        // No and Cancel read all the same: the read's own confirmation follows.
-        if (answer == QMessageBox::Yes)
-            files_.FileSave();
-    }
+    // Cancel, or a save that did not happen, ends the command as it ends New and Open.
+    if (!files_.OfferToSave())
+        return;
     RunWithProgress(LinkOperation::Read, &LinkSession::Read);
 }
 
@@ -137,15 +120,17 @@ void RadioCommands::RunWithProgress(LinkOperation operation, bool (LinkSession::
 void RadioCommands::AskToStop() {
     if (!engine_.Busy())
         return;
-    const auto answer = questionBox_(
-        progress_, StopQuestionText(engine_.Context().Operation, context_.app.LanguageIndex),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
+    const std::string question =
+        context_.app.texts.GetLanguageText(StopQuestionKey(engine_.Context().Operation));
+    const auto answer = questionBox_(progress_, QString::fromStdString(question),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     // The link goes on while the question is open and may have ended meanwhile.
     if (answer == QMessageBox::Yes && engine_.Busy())
         engine_.Stop(); // closes the port and reports the operation's failure
 }
 
 void RadioCommands::OnFinished(const LinkResult& result) {
+    emit StatusChanged(TransferStatus(result));
     if (!result.Succeeded())
         return;
     if (result.operation == LinkOperation::Read) {
@@ -154,6 +139,24 @@ void RadioCommands::OnFinished(const LinkResult& result) {
     } else if (result.operation == LinkOperation::MessageRead) {
         emit EmbeddedMessageRead();
     }
+}
+
+StatusText RadioCommands::TransferStatus(const LinkResult& result) const {
+    const AppState& app = context_.app;
+    const std::string port =
+        app.comDevice.empty() ? "COM" + std::to_string(app.ComPortNumber) : app.comDevice;
+    const int channels = context_.codeplug.channels.ChannelCount;
+    if (!result.Succeeded()) {
+        const int key = result.operation == LinkOperation::Read    ? LanguageKey(2006)
+                        : result.operation == LinkOperation::Write ? LanguageKey(2007)
+                                                                   : LanguageKey(2008);
+        return KeyStatus(key);
+    }
+    if (result.operation == LinkOperation::Read)
+        return ReadStatus(channels, port);
+    if (result.operation == LinkOperation::Write)
+        return WroteStatus(channels, port);
+    return EmbeddedReadStatus(port);
 }
 
 void RadioCommands::PortSettings() {
@@ -170,6 +173,7 @@ RadioCommands* InstallRadioCommands(frmMain& window, const DataContext& context,
                                     FileCommands& files, const std::filesystem::path& mySetupFile) {
     auto* commands = new RadioCommands(&window, context, files, mySetupFile);
     QObject::connect(commands, &RadioCommands::RadioRead, &window, &frmMain::ShowListByData);
+    QObject::connect(commands, &RadioCommands::StatusChanged, &window, &frmMain::ShowStatus);
     QObject::connect(commands, &RadioCommands::OptionFlagsChanged, &window, [&window] {
         window.ApplyOptionFlags();
         window.LoadShowTree();

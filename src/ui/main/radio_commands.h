@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editing/status_texts.h"
 #include "files/data_document.h"
 #include "link/link_data_model.h"
 #include "link/link_engine.h"
@@ -64,6 +65,8 @@ signals:
     void OptionFlagsChanged();
     // The embedded message came from the radio and is to be shown.
     void EmbeddedMessageRead();
+    // A connection ended: what the status bar says about it.
+    void StatusChanged(const krv::StatusText& status);
 
 private:
     // Shows the progress window for the connection that `start` begins; returns once it ended.
@@ -71,6 +74,9 @@ private:
     // The user closed the progress window: stop the transfer when they confirm.
     void AskToStop();
     void OnFinished(const LinkResult& result);
+    // What the status bar says after a connection: what moved from or to which port, or that
+    // it failed.
+    StatusText TransferStatus(const LinkResult& result) const;
 
     QWidget* window_;
     DataContext context_;

@@ -20,7 +20,7 @@ Rig::Rig()
     window.SetChannelGrid(new QWidget);
     files = InstallFileCommands(window, Context(), InitFolder());
     files->SetFileDialogs({
-        .openFile = [](QWidget*, const QString&) { return std::nullopt; },
+        .openFile = [](QWidget*, const QString&, const QString&) { return std::nullopt; },
         .saveFile =
             [this](QWidget*, const QString&, const QString&) {
                 ++saves;

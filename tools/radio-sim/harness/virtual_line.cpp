@@ -11,6 +11,7 @@ VirtualPort::VirtualPort(VirtualClock& clock, std::string device)
 bool VirtualPort::Open(int /*portNumber*/, const std::string& devicePath) {
     ++opens;
     open = openable && (devicePath.empty() || devicePath == device);
+    openFailure = openable ? PortOpenFailure::Unavailable : refusal;
     input.clear();
     threshold = 1;
     return open;

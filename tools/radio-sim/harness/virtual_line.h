@@ -50,6 +50,7 @@ public:
     const Bytes& Waiting() const { return input; }
 
     bool openable = true;
+    PortOpenFailure refusal = PortOpenFailure::Unavailable; // why Open fails when not openable
     bool writable = true;
     int opens = 0;
     // How many frames reach the radio; the later ones are only recorded.
