@@ -2,6 +2,8 @@
 #include "app/atomic_file.h"
 #include "cli_command.h"
 #include "cli_session.h"
+#include "codeplug/bulk_codec.h"
+#include "editing/codeplug_compare.h"
 #include "files/data_file.h"
 #include "link/link_data_model.h"
 #include "serial_link.h"
@@ -9,6 +11,7 @@
 
 #include <cctype>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
@@ -21,6 +24,7 @@ namespace {
 int RunRead(CliSession& session, std::span<const std::string> args);
 int RunWrite(CliSession& session, std::span<const std::string> args);
 int RunInfo(CliSession& session, std::span<const std::string> args);
+int RunVerify(CliSession& session, std::span<const std::string> args);
 
 const CliCommand kReadCommand{
     "read", "reads the whole radio into a data file",
@@ -45,6 +49,13 @@ const CliCommand kInfoCommand{
     "  Reads the radio's embedded information (serial number, dates, dealer, ...) and prints\n"
     "  it one \"Name: value\" per line.\n",
     RunInfo};
+const CliCommand kVerifyCommand{
+    "verify", "shows what differs between a data file and the radio",
+    "usage: krv660 verify --port DEVICE [--password PW] FILE.dat\n"
+    "  Reads the radio and prints every field where it differs from the data file, in the\n"
+    "  memory a write would send: what writing FILE.dat would change. Exits with 0 when the\n"
+    "  radio holds exactly this data, 1 when it differs or cannot be read.\n",
+    RunVerify};
 
 // Runs one command of the link on the session's data; true on success. After a read the
 // session's image holds the memory exactly as the radio sent it. The success text goes to `out`.
@@ -137,8 +148,32 @@ int RunInfo(CliSession& session, std::span<const std::string> args) {
     return 0;
 }
 
+int RunVerify(CliSession& session, std::span<const std::string> args) {
+    int exitCode = 1;
+    const auto options = ParseSerialOptions(kVerifyCommand, args, {}, 1, exitCode);
+    if (!options)
+        return exitCode;
+    if (!OpenDataFile(session.Context(), options->arguments.positional[0]))
+        return 1; // the reason is shown already
+    InitCommData(session.codeplug.image);
+    if (const EncodeOutcome outcome = SetCommData(session.codeplug); !outcome.Succeeded()) {
+        session.messages.ShowMessage(EncodeFailureText(*outcome.failure));
+        return 1;
+    }
+    const auto program = std::make_unique<Codeplug>(session.codeplug);
+    std::ostringstream readDone; // the read is only a means here
+    if (!RunOnRadio(session, *options, &LinkSession::Read, readDone))
+        return 1;
+    const auto differences = CompareWithRadio(*program, session.codeplug.image, session.app.texts);
+    for (const FieldDifference& difference : differences)
+        std::cout << difference.Text() << '\n';
+    if (differences.empty())
+        std::cout << session.app.texts.GetLanguageText(7465) << '\n';
+    return differences.empty() ? 0 : 1;
+}
+
 const bool kRegistered = RegisterCliCommand(kReadCommand) && RegisterCliCommand(kWriteCommand) &&
-                         RegisterCliCommand(kInfoCommand);
+                         RegisterCliCommand(kInfoCommand) && RegisterCliCommand(kVerifyCommand);
 
 } // namespace
 

@@ -24,6 +24,10 @@
 #include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/radio_commands.h"
+#include "ui/main/record_history.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <QDate>
 #include <QLocale>
@@ -53,13 +57,69 @@ void StartProgram(ProgramData& data, const ProgramPaths& paths, LocaleAccess& lo
     RunStartup(data.app, paths, locale, SystemPorts(), hooks);
 }
 
+namespace {
+
+// A menu entry's caption as a step's name: "Edit &Channel..." names "Edit Channel".
+QString StepName(QString caption) {
+    caption.remove('&');
+    if (caption.endsWith("..."))
+        caption.chop(3);
+    return caption.trimmed();
+}
+
+// Every command that changes the records becomes one step of the undo history; new data,
+// another file and a read from the radio start the history afresh. Edit > Undo and Redo
+// name the step they take back or make again.
+RecordHistory* InstallUndoHistory(frmMain& window, ProgramData& data) {
+    auto* history = new RecordHistory(data.codeplug, data.app, &window);
+    QObject::connect(&window, &frmMain::CommandStarting, history,
+                     [history](MainCommand) { history->Begin(); });
+    QObject::connect(&window, &frmMain::CommandFinished, history,
+                     [history](MainCommand command, const QString& caption) {
+                         const bool freshData =
+                             command == MainCommand::FileNew || command == MainCommand::InitData ||
+                             command == MainCommand::FileOpen || command == MainCommand::RadioRead;
+                         if (history->End(StepName(caption)) && freshData)
+                             history->Clear();
+                     });
+    QObject::connect(history, &RecordHistory::Restored, &window, [&window, &data] {
+        window.ShowListByData();
+        window.LoadShowTree();
+        window.UpdateModifiedMark();
+    });
+    if (auto* edit = window.findChild<QMenu*>("mnuEdit")) {
+        QUndoStack& stack = history->Stack();
+        QAction* undo = stack.createUndoAction(
+            edit, QString::fromStdString(data.app.texts.GetLanguageText(7460)));
+        QAction* redo = stack.createRedoAction(
+            edit, QString::fromStdString(data.app.texts.GetLanguageText(7461)));
+        undo->setObjectName("mnuEditUndo");
+        redo->setObjectName("mnuEditRedo");
+        undo->setShortcut(QKeySequence::Undo);
+        redo->setShortcut(QKeySequence::Redo);
+        QAction* first = edit->actions().value(0);
+        edit->insertAction(first, undo);
+        edit->insertAction(first, redo);
+        edit->insertSeparator(first);
+    }
+    return history;
+}
+
+} // namespace
+
 void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPaths& paths) {
     data.messages.SetParent(&window);
+    RecordHistory* history = InstallUndoHistory(window, data);
     ChannelGrid* grid = InstallChannelGrid(window, data.app, data.codeplug, data.messages);
     QObject::connect(
-        grid, &ChannelGrid::EditRequested, &window, [&window, &data, grid](int row, int column) {
+        grid, &ChannelGrid::EditRequested, &window,
+        [&window, &data, grid, history](int row, int column) {
+            history->Begin();
             if (OpenChannelEditor(&window, data.app, data.codeplug, data.messages, row, column))
                 grid->ReShowGrid(0, row);
+            const QString step = QString::fromStdString(data.app.texts.GetLanguageText(7468) + " " +
+                                                        ChannelLabel(row));
+            history->End(step);
         });
 
     FileCommands* files = InstallFileCommands(window, data.context, paths.InitFolder());

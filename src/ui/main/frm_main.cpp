@@ -131,7 +131,13 @@ void frmMain::RunCommand(MainCommand command) {
     const auto handler = handlers_.find(command);
     if (handler == handlers_.end())
         return;
+    emit CommandStarting(command);
     handler->second();
+    QString caption;
+    for (const CommandAction& entry : commandActions_)
+        if (entry.command == command && caption.isEmpty())
+            caption = entry.action->text();
+    emit CommandFinished(command, caption);
     UpdateModifiedMark();
 }
 

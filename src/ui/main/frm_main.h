@@ -71,6 +71,9 @@ signals:
     // The window closes for good: the other windows are closed and the geometry is saved. Sent
     // once, however often the window is closed.
     void ShuttingDown();
+    // Around every command the window runs, with the caption of the entry that asked for it.
+    void CommandStarting(krv::MainCommand command);
+    void CommandFinished(krv::MainCommand command, const QString& caption);
 
 protected:
     // Enter and Space on a tree node open it as a click does.

@@ -1,0 +1,117 @@
+#include "codeplug/bulk_codec.h"
+#include "editing/codeplug_compare.h"
+#include "editing_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace krv {
+namespace {
+
+using test::EditingFixture;
+using test::UsedChannel;
+
+// Two channels and otherwise new-data records.
+std::unique_ptr<Codeplug> SmallCodeplug() {
+    auto codeplug = std::make_unique<Codeplug>();
+    codeplug->channels.entries[0] = UsedChannel(1);
+    codeplug->channels.entries[1] = UsedChannel(12, "046256250");
+    codeplug->channels.ChannelCount = 2;
+    return codeplug;
+}
+
+class CodeplugCompare : public testing::Test, protected EditingFixture {};
+
+TEST_F(CodeplugCompare, IdenticalDataHasNoDifferences) {
+    const auto a = SmallCodeplug();
+    EXPECT_TRUE(CompareCodeplugs(*a, *a, app.texts).empty());
+}
+
+TEST_F(CodeplugCompare, OneChangedFieldOfEachRecordKindGivesOneLineNamingIt) {
+    struct Case {
+        const char* kind;
+        std::function<void(Codeplug&)> change;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"channel frequency",
+         [](Codeplug& c) { c.channels.entries[1].RxFrequency.Assign("046257500"); },
+         "CH 12 RX frequency: 462.56250 MHz \u2192 462.57500 MHz"},
+        {"channel name", [](Codeplug& c) { c.channels.entries[0].Name.Assign("BASE"); },
+         "CH 1 name: (empty) \u2192 BASE"},
+        {"channel tone", [](Codeplug& c) { c.channels.entries[0].TxTone.Assign("0100"); },
+         "CH 1 TX tone: Off \u2192 67.0"},
+        {"non-standard tone", [](Codeplug& c) { c.channels.entries[0].RxTone.Assign("84D2"); },
+         "CH 1 RX tone: Off \u2192 123.4"},
+        {"channel added",
+         [](Codeplug& c) {
+             c.channels.entries[2] = UsedChannel(30);
+             c.channels.ChannelCount = 3;
+         },
+         "CH 30: (not in use) \u2192 in use"},
+        {"option", [](Codeplug& c) { c.settings.option.Option1705 = 5; },
+         "Option Squelch Level: 0 \u2192 5"},
+        {"power-on message", [](Codeplug& c) { c.settings.option.PowerOnMessage.Assign("HELLO"); },
+         "Option power on message: (empty) \u2192 HELLO"},
+        {"scan", [](Codeplug& c) { c.settings.scan.PriorityChannel1 = 12; },
+         "Scan priority channel 1: 0 \u2192 12"},
+        {"alert", [](Codeplug& c) { c.settings.alert.AlarmTime = 3; },
+         "Emergency alarm alarm time: 0 \u2192 3"},
+        {"DTMF memory",
+         [](Codeplug& c) {
+             c.settings.dtmf.MemoryCodes[2].Digits.Assign("123E456");
+             c.settings.dtmf.MemoryCodes[2].Length = 7;
+         },
+         "DTMF M3: (empty) \u2192 123*456"},
+        {"2-Tone code", [](Codeplug& c) { c.settings.twoTone.Codes[4].Name.Assign("FIRE"); },
+         "2-Tone code 5 name: (empty) \u2192 FIRE"},
+        {"5-Tone", [](Codeplug& c) { c.settings.fiveTone.OwnId.Assign("12345"); },
+         "5-Tone own ID: (empty) \u2192 12345"},
+        {"contact book", [](Codeplug& c) { c.contactBook[4].Code.Assign("00123"); },
+         "Contact book 5 code: (empty) \u2192 00123"},
+        {"text with a line break", [](Codeplug& c) { c.embedded.Handler.Assign("A\nB"); },
+         "Embedded information handler: (empty) \u2192 A\\x0AB"},
+        {"embedded", [](Codeplug& c) { c.embedded.SerialNumber.Assign("SN42"); },
+         "Embedded information serial number: (empty) \u2192 SN42"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const auto before = SmallCodeplug();
+        auto after = std::make_unique<Codeplug>(*before);
+        c.change(*after);
+        const auto differences = CompareCodeplugs(*before, *after, app.texts);
+        ASSERT_EQ(differences.size(), 1u);
+        EXPECT_EQ(differences[0].Text(), c.line);
+    }
+}
+
+TEST_F(CodeplugCompare, ChannelsAreMatchedByNumberNotByPlace) {
+    const auto before = SmallCodeplug();
+    auto after = std::make_unique<Codeplug>(*before);
+    std::swap(after->channels.entries[0], after->channels.entries[1]);
+    EXPECT_TRUE(CompareCodeplugs(*before, *after, app.texts).empty());
+}
+
+TEST_F(CodeplugCompare, RadioComparisonSeesOnlyWhatAWriteSends) {
+    auto program = SmallCodeplug();
+    InitCommData(program->image);
+    ASSERT_TRUE(SetCommData(*program).Succeeded());
+    CodeplugImage radio = program->image;
+    EXPECT_TRUE(CompareWithRadio(*program, radio, app.texts).empty());
+
+    radio.bytes[0x0020] ^= 0xFF; // embedded information: read, never written
+    radio.bytes[0x0150] ^= 0xFF; // inside the range a write skips
+    EXPECT_TRUE(CompareWithRadio(*program, radio, app.texts).empty());
+
+    program->channels.entries[1].RxFrequency.Assign("046257500"); // the records, not the image
+    InitCommData(program->image);
+    ASSERT_TRUE(SetCommData(*program).Succeeded());
+    const auto differences = CompareWithRadio(*program, radio, app.texts);
+    ASSERT_EQ(differences.size(), 1u);
+    EXPECT_EQ(differences[0].Text(), "CH 12 RX frequency: 462.57500 MHz \u2192 462.56250 MHz");
+}
+
+} // namespace
+} // namespace krv
