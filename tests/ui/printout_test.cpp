@@ -4,6 +4,7 @@
 #include "app/atomic_file.h"
 #include "codeplug/bulk_codec.h"
 #include "files/data_file.h"
+#include "print/dialog_sections.h"
 #include "print/frm_print_list.h"
 #include "print/page_painter.h"
 #include "print/pdf_output.h"
@@ -118,6 +119,7 @@ class PrintoutTest : public QObject {
 private slots:
     void elevenChannelsFillThreePagesInAscendingOrder();
     void hiddenBoxesAndSectionsWithoutAnEditorPrintNothing();
+    void everyDialogSectionPrintsWhatItsEditorShows();
     void everyPageCarriesTheHeader();
     void printingChangesNoRecord();
     void selectAllAndClearAllSetEveryBox();
@@ -168,6 +170,30 @@ void PrintoutTest::hiddenBoxesAndSectionsWithoutAnEditorPrintNothing() {
     everything.fill(true);
     QCOMPARE(LayOutPrintout(fixture.Input(everything), kA4).size(),
              LayOutPrintout(fixture.Input(AllPrintedSections()), kA4).size());
+}
+
+void PrintoutTest::everyDialogSectionPrintsWhatItsEditorShows() {
+    PrintFixture fixture;
+    for (const PrintSection section :
+         {PrintSection::Option, PrintSection::Dtmf, PrintSection::TwoTone, PrintSection::FiveTone,
+          PrintSection::Embedded, PrintSection::Alarm}) {
+        Codeplug records = fixture.codeplug;
+        const auto dialog = std::find_if(DialogSections().begin(), DialogSections().end(),
+                                         [section](const auto& d) { return d.section == section; });
+        QVERIFY2(dialog != DialogSections().end(), "a section without its editor");
+        const std::unique_ptr<ShownRowsSource> editor = dialog->openHidden(fixture.app, records);
+        const std::vector<PrintedPage> pages = LayOutPrintout(fixture.Input(Only({section})), kA4);
+        QVERIFY(!pages.empty());
+        QStringList printed;
+        for (const PrintedPage& page : pages)
+            for (const PageText& text : page.texts)
+                printed << text.text;
+        // Each value the editor shows is on the pages.
+        QVERIFY(!editor->ShownRows().empty());
+        for (const ShownRow& row : editor->ShownRows())
+            QVERIFY2(row.value.isEmpty() || printed.contains(row.value),
+                     qPrintable(row.caption + ": " + row.value));
+    }
 }
 
 void PrintoutTest::everyPageCarriesTheHeader() {
@@ -326,13 +352,13 @@ void PrintoutTest::commandLineWritesTheDemoCodeplug() {
     const Run run = RunProgram(KRV_BIN_DIR "/krv660", {"print", data, "-o", pdf});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    // The demo's seven channels on two pages, then function settings, DTMF, 2-Tone, contact book
-    // and embedded information a page each.
+    // The demo's seven channels on two pages, then function settings, DTMF and 2-Tone a page each,
+    // 5-Tone with its code tables on three, contact book, embedded information and alarm one each.
     QCOMPARE(fixture.codeplug.channels.ChannelCount, std::int16_t{7});
-    QCOMPARE(PdfPages(pdf), 7);
+    QCOMPARE(PdfPages(pdf), 11);
     const QString text = PdfText(pdf);
     QVERIFY(text.contains("radio.dat"));
-    QVERIFY(QRegularExpression(R"(-\s*7\s*-)").match(text).hasMatch());
+    QVERIFY(QRegularExpression(R"(-\s*11\s*-)").match(text).hasMatch());
 
     const Run some = RunProgram(KRV_BIN_DIR "/krv660",
                                 {"print", data, "-o", pdf, "--sections", "book,embedded"});
