@@ -208,7 +208,7 @@ Faults (probabilities from 0 to 1, drawn per received frame from --seed):
   --nak-writes P         a good data frame answered with 0A and not stored
   --late-reply P         the reply comes 450 ms late, after the program's 300 ms
   --duplicate-reply P    the reply goes out twice, back to back
-  --fault SPEC           a named fault, repeatable: KIND[=MS]@TARGET[:ADDRESS][*COUNT] with KIND
+  --fault FAULT          a named fault, repeatable: KIND[=MS]@TARGET[:ADDRESS][*COUNT] with KIND
                          lost, no-reply, bad-checksum, refuse, forget (acknowledged, not stored),
                          late (=MS, default 350), duplicate or garbage, TARGET wakeup, factory-wakeup, ident, read, data or end; for
                          example no-reply@read:0x0040 (the password block), refuse@data:0x0800
