@@ -3,6 +3,7 @@
 #include "editing/regular_channels.h"
 #include "ui/common/apply_language.h"
 #include "ui/common/captioned_column.h"
+#include "ui/common/combo_lists.h"
 #include "ui/common/ok_cancel_buttons.h"
 #include "ui/common/shown_value.h"
 #include "ui/editors/editor_keys.h"
@@ -21,20 +22,6 @@ namespace {
 
 constexpr int kLabelGapTwips = 100;
 
-void Fill(QComboBox& box, const TextList& items) {
-    const QSignalBlocker quiet(&box);
-    box.clear();
-    for (const std::string& item : items)
-        box.addItem(QString::fromStdString(item));
-}
-
-// The entry showing `text`, the first one when none does; no selection in an empty list.
-void Select(QComboBox& box, const std::string& text) {
-    const QSignalBlocker quiet(&box);
-    const int found = box.findText(QString::fromStdString(text));
-    box.setCurrentIndex(found >= 0 ? found : (box.count() > 0 ? 0 : -1));
-}
-
 } // namespace
 
 FrmAlert::FrmAlert(const AppState& app, Codeplug& codeplug, QWidget* parent)
@@ -50,7 +37,7 @@ FrmAlert::FrmAlert(const AppState& app, Codeplug& codeplug, QWidget* parent)
     const auto addPositionList = [&](int row, AlertListIndex index) {
         const AlertList& list = lists[index];
         QComboBox* box = AddList(*column, row, list.name, list.captionKey);
-        Fill(*box, list.items);
+        FillComboQuietly(*box, list.items);
         lists_[index] = {box, list};
         shownOrder_.push_back(box);
     };
@@ -78,7 +65,7 @@ FrmAlert::FrmAlert(const AppState& app, Codeplug& codeplug, QWidget* parent)
         const AlertList& list = lists[index];
         auto* box = new QComboBox(loneWorker_);
         box->setObjectName(list.name);
-        Fill(*box, list.items);
+        FillComboQuietly(*box, list.items);
         QLabel* caption = CaptionOf(*this, *box, list.captionKey);
         AddCaptionedRow(*frameColumn, index - kPreAlertTimeList + 1, *caption, *box);
         lists_[index] = {box, list};
@@ -117,8 +104,8 @@ void FrmAlert::ShowRecord(const TextList& channels) {
     ApplyModeRule();
     ShowIdCodes();
     ApplyChannelSelectRule();
-    Fill(*channel_, channels);
-    Select(*channel_, RegularChannelText(copy_.EmergencyChannel));
+    FillComboQuietly(*channel_, channels);
+    SelectComboTextQuietly(*channel_, RegularChannelText(copy_.EmergencyChannel));
     {
         const QSignalBlocker quiet(autoDetect_);
         autoDetect_->setChecked(copy_.LoneWorkerAutoDetect == 1);
@@ -128,8 +115,9 @@ void FrmAlert::ShowRecord(const TextList& channels) {
 
 void FrmAlert::ShowIdCodes() {
     const int type = Box(kIdTypeList).currentIndex();
-    Fill(*idCode_, AlertIdCodeList(type, codeplug_.settings.dtmf, codeplug_.settings.fiveTone));
-    Select(*idCode_, AlertIdCodeText(type, copy_.EmergencyIdCode));
+    FillComboQuietly(*idCode_,
+                     AlertIdCodeList(type, codeplug_.settings.dtmf, codeplug_.settings.fiveTone));
+    SelectComboTextQuietly(*idCode_, AlertIdCodeText(type, copy_.EmergencyIdCode));
 }
 
 void FrmAlert::ApplyModeRule() {

@@ -3,6 +3,7 @@
 #include "editing/regular_channels.h"
 #include "ui/common/apply_language.h"
 #include "ui/common/captioned_column.h"
+#include "ui/common/combo_lists.h"
 #include "ui/common/ok_cancel_buttons.h"
 #include "ui/editors/editor_keys.h"
 
@@ -17,20 +18,6 @@ namespace krv {
 namespace {
 
 constexpr int kLabelGapTwips = 100;
-
-void Fill(QComboBox& box, const TextList& items) {
-    const QSignalBlocker quiet(&box);
-    box.clear();
-    for (const std::string& item : items)
-        box.addItem(QString::fromStdString(item));
-}
-
-// The entry showing `text`, the first one when none does; no selection in an empty list.
-void Select(QComboBox& box, const std::string& text) {
-    const QSignalBlocker quiet(&box);
-    const int found = box.findText(QString::fromStdString(text));
-    box.setCurrentIndex(found >= 0 ? found : (box.count() > 0 ? 0 : -1));
-}
 
 } // namespace
 
@@ -56,7 +43,7 @@ FrmScan::FrmScan(const AppState& app, ScanSettings& settings, const ChannelTable
         const ScanList& list = lists[k];
         QComboBox* box =
             AddList(*column, list.shown ? row++ : row, list.name, list.captionKey, list.shown);
-        Fill(*box, list.items);
+        FillComboQuietly(*box, list.items);
         lists_.push_back({box, list});
     }
     scanMode_ = lists_[0].box;
@@ -101,10 +88,10 @@ void FrmScan::ShowRecord(const TextList& channels) {
         const QSignalBlocker quiet(list.box);
         list.box->setCurrentIndex(list.list.ShownPosition(copy_));
     }
-    Fill(*priority1_, channels);
-    Fill(*priority2_, channels);
-    Select(*priority1_, RegularChannelText(copy_.PriorityChannel1));
-    Select(*priority2_, RegularChannelText(copy_.PriorityChannel2));
+    FillComboQuietly(*priority1_, channels);
+    FillComboQuietly(*priority2_, channels);
+    SelectComboTextQuietly(*priority1_, RegularChannelText(copy_.PriorityChannel1));
+    SelectComboTextQuietly(*priority2_, RegularChannelText(copy_.PriorityChannel2));
     InitRevertList();
     ShowRevert();
     entryTone_->setChecked(copy_.ScanEntryTone == 1);
@@ -117,11 +104,11 @@ void FrmScan::InitRevertList() {
     TextList shown;
     for (int choice : revertChoices_)
         shown.push_back(fullRevert_[static_cast<std::size_t>(choice)]);
-    Fill(*revert_, shown);
+    FillComboQuietly(*revert_, shown);
 }
 
 void FrmScan::ShowRevert() {
-    Select(*revert_, fullRevert_[copy_.RevertChannel]);
+    SelectComboTextQuietly(*revert_, fullRevert_[copy_.RevertChannel]);
 }
 
 void FrmScan::OnPriorityModeChanged() {
