@@ -41,15 +41,6 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// A caption from the language file's OPTION section, which the window's translation leaves
-// alone, named after its control as CaptionOf names it.
-QLabel* OptionCaption(QWidget& parent, QWidget& control, const std::string& text) {
-    auto* caption = new QLabel(FromUtf8(text), &parent);
-    caption->setObjectName("lbl" + control.objectName().mid(3));
-    caption->setBuddy(&control);
-    return caption;
-}
-
 } // namespace
 
 Frm2Tone::Frm2Tone(const AppState& app, Codeplug& codeplug, QWidget* parent)
@@ -98,7 +89,7 @@ QWidget* Frm2Tone::BuildEncodePage() {
     int row = 0;
     for (const TwoToneList& list : TwoToneEncodeLists(app_.texts)) {
         QComboBox* box = AddList(*page, list, encodeLists_);
-        AddCaptionedRow(*lists, row++, *OptionCaption(*page, *box, list.caption), *box);
+        AddCaptionedRow(*lists, row++, *FixedCaptionOf(*page, *box, list.caption), *box);
     }
     sideTone_ = new QCheckBox(page);
     sideTone_->setObjectName("chkSideTone");
@@ -120,7 +111,7 @@ QWidget* Frm2Tone::BuildDecodePage() {
     int row = 0;
     for (const TwoToneList& list : TwoToneDecodeLists(app_.texts)) {
         QComboBox* box = AddList(*page, list, decodeLists_);
-        AddCaptionedRow(*column, row++, *OptionCaption(*page, *box, list.caption), *box);
+        AddCaptionedRow(*column, row++, *FixedCaptionOf(*page, *box, list.caption), *box);
     }
     decodeFormat_ = decodeLists_.front().box;
     connect(decodeFormat_, &QComboBox::currentIndexChanged, this,
@@ -135,7 +126,7 @@ QWidget* Frm2Tone::BuildDecodePage() {
         InstallCodeBoxKeys(*tone, kFrequencyCharacters);
         tone->installEventFilter(this); // leaving the box limits its tone
         toneBoxes_[static_cast<std::size_t>(box)] = tone;
-        AddCaptionedRow(*column, row++, *OptionCaption(*page, *tone, kToneBoxLetters[box] + hertz),
+        AddCaptionedRow(*column, row++, *FixedCaptionOf(*page, *tone, kToneBoxLetters[box] + hertz),
                         *tone);
     }
     column->setRowStretch(row, 1);

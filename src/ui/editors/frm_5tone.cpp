@@ -52,13 +52,6 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QLabel* OptionCaption(QWidget& parent, QWidget& control, const std::string& text) {
-    auto* caption = new QLabel(FromUtf8(text), &parent);
-    caption->setObjectName("lbl" + control.objectName().mid(3));
-    caption->setBuddy(&control);
-    return caption;
-}
-
 QString CaptionOfControl(const QWidget& control) {
     const auto* caption =
         control.parentWidget()->findChild<QLabel*>("lbl" + control.objectName().mid(3));
@@ -138,13 +131,13 @@ QWidget* Frm5Tone::BuildSettingsPage() {
     ownId_->installEventFilter(this); // leaving the box checks the ID and follows a change
     connect(ownId_, &QLineEdit::textChanged, this,
             [this](const QString& text) { gridRules_.SetOwnId(text.toStdString()); });
-    AddCaptionedRow(*column, row++, *OptionCaption(*page, *ownId_, Text("OPTION", "60072")),
+    AddCaptionedRow(*column, row++, *FixedCaptionOf(*page, *ownId_, Text("OPTION", "60072")),
                     *ownId_);
 
     for (const FiveToneList& list : FiveToneHeaderLists(app_.texts)) {
         QComboBox* box = NewList(*page, list.name, list.items);
         lists_.push_back({box, list});
-        AddCaptionedRow(*column, row++, *OptionCaption(*page, *box, list.caption), *box);
+        AddCaptionedRow(*column, row++, *FixedCaptionOf(*page, *box, list.caption), *box);
     }
     connect(lists_[0].box, &QComboBox::activated, this, [this](int position) {
         const QString name = lists_[0].box->itemText(position);
@@ -156,7 +149,7 @@ QWidget* Frm5Tone::BuildSettingsPage() {
 
     decodeTimeList_ = NewList(*page, "cboDecodeTime", DecodeTimeItems());
     AddCaptionedRow(*column, row++,
-                    *OptionCaption(*page, *decodeTimeList_, Text("OPTION", "60315")),
+                    *FixedCaptionOf(*page, *decodeTimeList_, Text("OPTION", "60315")),
                     *decodeTimeList_);
     sideTone_ = new QCheckBox(page);
     sideTone_->setObjectName("chkSideTone");
@@ -183,12 +176,12 @@ void Frm5Tone::BuildPttIdFrame(QWidget& page, PttIdFrame& frame, const char* nam
     frame.special->setObjectName("cmd" + base + "Special");
     QGridLayout* column = CaptionedColumn(*this, kLabelGapTwips);
     AddCaptionedRow(*column, 0,
-                    *OptionCaption(*frame.frame, *frame.standard, Text("OTHER", "3004")),
+                    *FixedCaptionOf(*frame.frame, *frame.standard, Text("OTHER", "3004")),
                     *frame.standard);
     AddCaptionedRow(*column, 1,
-                    *OptionCaption(*frame.frame, *frame.duration, Text("OPTION", "60080")),
+                    *FixedCaptionOf(*frame.frame, *frame.duration, Text("OPTION", "60080")),
                     *frame.duration);
-    AddCaptionedRow(*column, 2, *OptionCaption(*frame.frame, *frame.code, Text("OPTION", "60079")),
+    AddCaptionedRow(*column, 2, *FixedCaptionOf(*frame.frame, *frame.code, Text("OPTION", "60079")),
                     *frame.code);
     column->addWidget(frame.special, 3, 1, Qt::AlignLeft);
     frame.frame->setLayout(column);
@@ -209,7 +202,7 @@ QWidget* Frm5Tone::BuildInfoPage() {
     for (int n = 1; n <= static_cast<int>(kFiveToneInfoCodeCount); ++n)
         numbers.push_back(std::to_string(n));
     infoNumber_ = NewList(*page, "cboInfoNumber", numbers);
-    AddCaptionedRow(*numberRow, 0, *OptionCaption(*page, *infoNumber_, Text("OPTION", "60095")),
+    AddCaptionedRow(*numberRow, 0, *FixedCaptionOf(*page, *infoNumber_, Text("OPTION", "60095")),
                     *infoNumber_);
     numberRow->setColumnStretch(2, 1);
     connect(infoNumber_, &QComboBox::currentIndexChanged, this,
@@ -235,7 +228,7 @@ QWidget* Frm5Tone::BuildInfoPage() {
                                                          {infoDigits_, "60097"},
                                                          {infoName_, "60306"}};
     for (const auto& [control, key] : controls)
-        AddCaptionedRow(*info, row++, *OptionCaption(*infoFrame_, *control, Text("OPTION", key)),
+        AddCaptionedRow(*info, row++, *FixedCaptionOf(*infoFrame_, *control, Text("OPTION", key)),
                         *control);
     infoFrame_->setLayout(info);
 

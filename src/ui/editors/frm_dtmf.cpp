@@ -36,13 +36,6 @@ bool TakesComposedCodes(int box) {
     return box < kKillCodeBox;
 }
 
-QLabel* FixedCaption(QWidget& parent, QLineEdit& box, const QString& text) {
-    auto* caption = new QLabel(text, &parent);
-    caption->setObjectName("lbl" + box.objectName().mid(3));
-    caption->setBuddy(&box);
-    return caption;
-}
-
 } // namespace
 
 FrmDTMF::FrmDTMF(const AppState& app, DtmfSettings& settings, QWidget* parent)
@@ -89,7 +82,7 @@ QWidget* FrmDTMF::BuildMemoryCodes() {
         for (int row = 0; row < kCodesPerColumn; ++row) {
             const int box = first + row;
             QLineEdit* code = AddCodeBox(*frame, box, kLongCode);
-            QLabel* caption = FixedCaption(*frame, *code, QString("M%1").arg(box + 1));
+            QLabel* caption = FixedCaptionOf(*frame, *code, QString("M%1").arg(box + 1));
             codeCaptions_[static_cast<std::size_t>(box)] = caption;
             AddCaptionedRow(*column, row, *caption, *code);
         }
@@ -115,7 +108,8 @@ QLayout* FrmDTMF::BuildPttIdCodes() {
     QGridLayout* column = CaptionedColumn(*this, kLabelGapTwips);
     for (int box = kBotCodeBox; box < kDtmfCodeBoxCount; ++box) {
         QLineEdit* code = AddCodeBox(*this, box, box < kKillCodeBox ? kLongCode : kShortCode);
-        QLabel* caption = FixedCaption(*this, *code, {}); // captioned from the OPTION texts
+        QLabel* caption =
+            FixedCaptionOf(*this, *code, QString()); // captioned from the OPTION texts
         codeCaptions_[static_cast<std::size_t>(box)] = caption;
         AddCaptionedRow(*column, box - kBotCodeBox, *caption, *code);
     }

@@ -31,13 +31,6 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QLabel* Caption(QWidget& parent, QWidget& control, const std::string& text) {
-    auto* caption = new QLabel(FromUtf8(text), &parent);
-    caption->setObjectName("lbl" + control.objectName().mid(3));
-    caption->setBuddy(&control);
-    return caption;
-}
-
 } // namespace
 
 FrmSpecial::FrmSpecial(Frm5Tone& editor, const AppState& app, SpecialCallTarget target)
@@ -57,7 +50,7 @@ FrmSpecial::FrmSpecial(Frm5Tone& editor, const AppState& app, SpecialCallTarget 
     const char* entryKey = target == SpecialCallTarget::kCodeList     ? "60063"
                            : target == SpecialCallTarget::kPttIdBegin ? "60302"
                                                                       : "60303";
-    AddCaptionedRow(*column, 0, *Caption(*this, *entry_, Text("OPTION", entryKey)), *entry_);
+    AddCaptionedRow(*column, 0, *FixedCaptionOf(*this, *entry_, Text("OPTION", entryKey)), *entry_);
     if (target != SpecialCallTarget::kCodeList)
         entry_->setVisible(false);
 
@@ -65,7 +58,8 @@ FrmSpecial::FrmSpecial(Frm5Tone& editor, const AppState& app, SpecialCallTarget 
     callType_->setObjectName("cboCallType");
     callType_->addItems({FromUtf8(Text("OPTION", "60073")), "ANI", "PTTID"});
     InstallEditorKeys(*callType_);
-    AddCaptionedRow(*column, 1, *Caption(*this, *callType_, Text("OPTION", "60064")), *callType_);
+    AddCaptionedRow(*column, 1, *FixedCaptionOf(*this, *callType_, Text("OPTION", "60064")),
+                    *callType_);
 
     dataFrame_ = new QGroupBox(FromUtf8(Text("OPTION", "60073")), this);
     dataFrame_->setObjectName("fraData");
@@ -76,8 +70,10 @@ FrmSpecial::FrmSpecial(Frm5Tone& editor, const AppState& app, SpecialCallTarget 
     message_->setContextMenuPolicy(Qt::NoContextMenu);
     InstallCodeBoxKeys(*message_, kNameCharacters);
     QGridLayout* data = CaptionedColumn(*this, kLabelGapTwips);
-    AddCaptionedRow(*data, 0, *Caption(*dataFrame_, *dataId_, Text("OPTION", "60076")), *dataId_);
-    AddCaptionedRow(*data, 1, *Caption(*dataFrame_, *message_, Text("OPTION", "60077")), *message_);
+    AddCaptionedRow(*data, 0, *FixedCaptionOf(*dataFrame_, *dataId_, Text("OPTION", "60076")),
+                    *dataId_);
+    AddCaptionedRow(*data, 1, *FixedCaptionOf(*dataFrame_, *message_, Text("OPTION", "60077")),
+                    *message_);
     dataFrame_->setLayout(data);
 
     aniFrame_ = new QGroupBox("ANI", this);
@@ -89,8 +85,9 @@ FrmSpecial::FrmSpecial(Frm5Tone& editor, const AppState& app, SpecialCallTarget 
     separator_->addItems({"A", "B", "C", "D", "E", "F"});
     InstallEditorKeys(*separator_);
     QGridLayout* ani = CaptionedColumn(*this, kLabelGapTwips);
-    AddCaptionedRow(*ani, 0, *Caption(*aniFrame_, *aniId_, Text("OPTION", "60076")), *aniId_);
-    AddCaptionedRow(*ani, 1, *Caption(*aniFrame_, *separator_, Text("OPTION", "60313")),
+    AddCaptionedRow(*ani, 0, *FixedCaptionOf(*aniFrame_, *aniId_, Text("OPTION", "60076")),
+                    *aniId_);
+    AddCaptionedRow(*ani, 1, *FixedCaptionOf(*aniFrame_, *separator_, Text("OPTION", "60313")),
                     *separator_);
     aniFrame_->setLayout(ani);
 
