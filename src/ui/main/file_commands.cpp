@@ -163,6 +163,7 @@ void FileCommands::FileOpen() {
     RememberFolder(*path);
     if (!OpenDataFile(context_, *path))
         return; // the reason is shown already
+    emit DataOpened();
     emit DataChanged();
     emit StatusChanged(OpenedStatus(*path));
 }
