@@ -1,0 +1,140 @@
+#include "editing/shown_lists.h"
+
+#include "editing/alert_lists.h"
+#include "editing/dtmf_lists.h"
+#include "editing/five_tone_lists.h"
+#include "editing/function_settings_lists.h"
+#include "editing/regular_channels.h"
+#include "editing/scan_lists.h"
+#include "editing/two_tone_lists.h"
+
+namespace krv {
+
+namespace {
+
+std::string EntryAt(const TextList& items, int position) {
+    return position >= 0 && position < static_cast<int>(items.size())
+               ? items[static_cast<std::size_t>(position)]
+               : std::string();
+}
+
+// A list of the scan or alarm editor: the position is the value less the list's offset.
+template <class R>
+ShownList<R> FromPositionList(const PositionList<R>& list, const LanguageTexts& texts) {
+    return {list.name, texts.GetLanguageText(list.captionKey),
+            [field = list.field, offset = list.offset, items = list.items](const R& record) {
+                return EntryAt(items, record.*field - offset);
+            }};
+}
+
+// A regular channel list of the scan and alarm editors, which shows the channel number less one;
+// no channel (0) selects nothing.
+template <class R>
+ShownList<R> ChannelList(const char* name, int captionKey, std::uint8_t R::*field,
+                         const LanguageTexts& texts) {
+    return {name, texts.GetLanguageText(captionKey), [field](const R& record) {
+                return record.*field == 0 ? std::string("(none)")
+                                          : RegularChannelText(record.*field);
+            }};
+}
+
+} // namespace
+
+template <>
+std::vector<ShownList<ScanSettings>> ShownListsOf<ScanSettings>(const LanguageTexts& texts) {
+    std::vector<ShownList<ScanSettings>> shown;
+    for (const ScanList& list : ScanPositionLists(texts))
+        shown.push_back(FromPositionList(list, texts));
+    shown.push_back(ChannelList("cmbPriorityChannel1", LanguageKey(2404),
+                                &ScanSettings::PriorityChannel1, texts));
+    shown.push_back(ChannelList("cmbPriorityChannel2", LanguageKey(2405),
+                                &ScanSettings::PriorityChannel2, texts));
+    shown.push_back({"cmbRevertChannel", texts.GetLanguageText(LanguageKey(2406)),
+                     [revert = FullRevertList(texts)](const ScanSettings& scan) {
+                         return EntryAt(revert, scan.RevertChannel);
+                     }});
+    return shown;
+}
+
+template <>
+std::vector<ShownList<AlertSettings>> ShownListsOf<AlertSettings>(const LanguageTexts& texts) {
+    std::vector<ShownList<AlertSettings>> shown;
+    for (const AlertList& list : AlertPositionLists(texts))
+        shown.push_back(FromPositionList(list, texts));
+    shown.push_back(ChannelList("cmbEmergencyChannel", LanguageKey(2610),
+                                &AlertSettings::EmergencyChannel, texts));
+    return shown;
+}
+
+template <>
+std::vector<ShownList<DtmfSettings>> ShownListsOf<DtmfSettings>(const LanguageTexts& texts) {
+    std::vector<ShownList<DtmfSettings>> shown;
+    for (const DtmfList& list : DtmfSettingsLists(texts))
+        shown.push_back({list.name, texts.GetLanguageText(list.captionKey),
+                         [list](const DtmfSettings& settings) {
+                             DtmfSettings opened = settings;
+                             const int position = ShowDtmfList(list, opened);
+                             return StoredDtmfValue(list, position) == settings.*list.field
+                                        ? EntryAt(list.items, position)
+                                        : std::string();
+                         }});
+    return shown;
+}
+
+template <>
+std::vector<ShownList<TwoToneSettings>> ShownListsOf<TwoToneSettings>(const LanguageTexts& texts) {
+    std::vector<ShownList<TwoToneSettings>> shown;
+    for (const std::vector<TwoToneList>& lists :
+         {TwoToneEncodeLists(texts), TwoToneDecodeLists(texts)})
+        for (const TwoToneList& list : lists)
+            shown.push_back({list.name, list.caption, [list](const TwoToneSettings& settings) {
+                                 const int position = ShownTwoTonePosition(list, settings);
+                                 TwoToneSettings stored = settings;
+                                 StoreTwoTonePosition(list, stored, position);
+                                 return stored == settings ? EntryAt(list.items, position)
+                                                           : std::string();
+                             }});
+    return shown;
+}
+
+template <>
+std::vector<ShownList<FiveToneSettings>>
+ShownListsOf<FiveToneSettings>(const LanguageTexts& texts) {
+    std::vector<ShownList<FiveToneSettings>> shown;
+    for (const FiveToneList& list : FiveToneHeaderLists(texts))
+        shown.push_back({list.name, list.caption, [list](const FiveToneSettings& settings) {
+                             FiveToneSettings opened = settings;
+                             const int position = list.shown(opened);
+                             if (position < 0)
+                                 return std::string();
+                             FiveToneSettings stored = settings;
+                             list.store(stored, position);
+                             return stored == settings ? EntryAt(list.items, position)
+                                                       : std::string();
+                         }});
+    return shown;
+}
+
+template <>
+std::vector<ShownList<OptionSettings>> ShownListsOf<OptionSettings>(const LanguageTexts& texts) {
+    std::vector<ShownList<OptionSettings>> shown;
+    // The channel list's entries depend on the channels; its entry is named by its text.
+    for (const OptionList& list : FunctionSettingsLists(texts, ChannelTable{}, OptionSettings{})) {
+        if (list.captionKey == 0)
+            continue; // shown beside another list, without a caption of its own
+        shown.push_back({list.name, texts.GetLanguageText(list.captionKey),
+                         [list](const OptionSettings& settings) {
+                             const ShownEntry entry = ShownOptionEntry(list, settings);
+                             const std::string text = entry.text.empty()
+                                                          ? EntryAt(list.items, entry.position)
+                                                          : entry.text;
+                             return !text.empty() && StoredOptionValue(list, entry.position,
+                                                                       text) == settings.*list.field
+                                        ? text
+                                        : std::string();
+                         }});
+    }
+    return shown;
+}
+
+} // namespace krv
