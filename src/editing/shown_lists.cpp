@@ -1,6 +1,7 @@
 #include "editing/shown_lists.h"
 
 #include "editing/alert_lists.h"
+#include "editing/channel_lists.h"
 #include "editing/dtmf_lists.h"
 #include "editing/five_tone_lists.h"
 #include "editing/function_settings_lists.h"
@@ -38,7 +39,38 @@ ShownList<R> ChannelList(const char* name, int captionKey, std::uint8_t R::*fiel
             }};
 }
 
+// A list whose position is the stored value.
+template <class R, class Field>
+ShownList<R> IndexList(const char* name, std::string caption, Field R::*field, TextList items) {
+    return {name, std::move(caption), [field, items = std::move(items)](const R& record) {
+                return EntryAt(items, record.*field);
+            }};
+}
+
 } // namespace
+
+template <>
+std::vector<ShownList<ChannelRecord>> ShownListsOf<ChannelRecord>(const LanguageTexts& texts) {
+    using C = ChannelRecord;
+    const auto caption = [&texts](int key) { return texts.GetLanguageText(key); };
+    // The call alert list skips the value 3.
+    ShownList<C> extraDisplay{
+        "cboExtraDisplay", caption(1116), [items = ExtraDisplayList(texts)](const C& channel) {
+            const int position = ExtraDisplayPositionOf(channel.ExtraDisplay);
+            return ExtraDisplayValueOf(position) == channel.ExtraDisplay ? EntryAt(items, position)
+                                                                         : std::string();
+        }};
+    return {
+        IndexList("cboBandwidth", caption(1106), &C::Bandwidth, BandwidthMirror()),
+        IndexList("cboPower", caption(1109), &C::Power, PowerList(texts)),
+        IndexList("cboScrambler", caption(1742), &C::Scrambler, OffOnList(texts)),
+        IndexList("cboBusyLock", caption(1717), &C::BusyLock, BusyLockList(texts)),
+        IndexList("cboDtmfPttId", caption(1743), &C::DtmfPttId, PttIdList(texts)),
+        IndexList("cboFiveTonePttId", caption(1744), &C::FiveTonePttId, PttIdList(texts)),
+        IndexList("cboSquelchMode", caption(1745), &C::SquelchMode, SquelchMasterList(texts)),
+        extraDisplay,
+    };
+}
 
 template <>
 std::vector<ShownList<ScanSettings>> ShownListsOf<ScanSettings>(const LanguageTexts& texts) {

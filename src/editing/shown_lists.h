@@ -20,10 +20,12 @@ template <class R> struct ShownList {
     std::function<std::string(const R&)> entry;
 };
 
-// The lists of the scan, emergency alarm, DTMF, 2-Tone, 5-Tone and function settings editors,
-// the channel lists among them.
+// The lists of the channel, scan, emergency alarm, DTMF, 2-Tone, 5-Tone and function settings
+// editors, the channel lists among them.
 template <class R> std::vector<ShownList<R>> ShownListsOf(const LanguageTexts& texts);
 
+template <>
+std::vector<ShownList<ChannelRecord>> ShownListsOf<ChannelRecord>(const LanguageTexts& texts);
 template <>
 std::vector<ShownList<ScanSettings>> ShownListsOf<ScanSettings>(const LanguageTexts& texts);
 template <>

@@ -98,6 +98,11 @@ TEST_F(CodeplugCompare, ListFieldsReadAsTheEditorShowsThem) {
         const char* line;
     };
     const Case cases[] = {
+        {"channel power", [](Codeplug& c) { c.channels.entries[1].Power = 0; },
+         [](Codeplug& c) { c.channels.entries[1].Power = 2; }, "CH 12 TX Power: High \u2192 Low"},
+        {"channel bandwidth", [](Codeplug& c) { c.channels.entries[1].Bandwidth = 0; },
+         [](Codeplug& c) { c.channels.entries[1].Bandwidth = 2; },
+         "CH 12 Bandwidth: 25KHz \u2192 12.5KHz"},
         {"scan mode", [](Codeplug& c) { c.settings.scan.ScanMode = 0; },
          [](Codeplug& c) { c.settings.scan.ScanMode = 1; }, "Scan: Scan Mode: Off \u2192 On"},
         {"revert channel", [](Codeplug& c) { c.settings.scan.RevertChannel = 2; },
