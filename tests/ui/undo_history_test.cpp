@@ -487,6 +487,33 @@ private slots:
         QVERIFY(Records() == outside);
     }
 
+    // The embedded information read ends behind the window, after its command: the
+    // information read is a step of its own, and undoing it leaves the earlier edit.
+    void embeddedInformationReadIsAStepOfItsOwn() {
+        krv::test::Bytes memory(krv::CodeplugImage::kSize, 0x00);
+        std::fill_n(memory.begin() + 0x004C, 4, 0xFF); // no password
+        const std::string serial = "SN0042";
+        std::copy(serial.begin(), serial.end(), memory.begin() + 0x0020);
+        SimProcess sim({{"--baud", "0", "--delivery", "bytes"}, memory, false});
+        data_->app.comDevice = sim.DevicePath();
+        EditChannel12("462.6");
+        const krv::RecordSnapshot edited = Records();
+        int shown = 0;
+        krv::test::AnswerNextModal([&shown](QWidget& viewer) {
+            ++shown;
+            viewer.findChild<QPushButton*>("CommandClose")->click();
+        });
+
+        Run("MnuEMg");
+
+        QTRY_COMPARE_WITH_TIMEOUT(shown, 1, 60000); // a stuck read fails instead of hanging
+        QCOMPARE(data_->codeplug.embedded.SerialNumber.Stripped(), serial);
+        QCOMPARE(UndoText(), QString("Undo Read Embedded Information"));
+        Run("mnuEditUndo");
+        QVERIFY(Records() == edited);
+        QCOMPARE(UndoText(), QString("Undo Edit channel 12"));
+    }
+
     // Settings > Language: the Undo and Redo entries and the steps they name are in the new
     // language at once.
     void undoAndRedoFollowALanguageChange() {
