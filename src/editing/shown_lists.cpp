@@ -47,6 +47,13 @@ ShownList<R> IndexList(const char* name, std::string caption, Field R::*field, T
             }};
 }
 
+// A check box, set by the value 1 and clear by 0; it cannot show any other value.
+template <class R, class Field>
+ShownList<R> CheckBox(const char* name, std::string caption, Field R::*field,
+                      const LanguageTexts& texts) {
+    return IndexList(name, std::move(caption), field, OffOnList(texts));
+}
+
 } // namespace
 
 template <>
@@ -69,6 +76,11 @@ std::vector<ShownList<ChannelRecord>> ShownListsOf<ChannelRecord>(const Language
         IndexList("cboFiveTonePttId", caption(1744), &C::FiveTonePttId, PttIdList(texts)),
         IndexList("cboSquelchMode", caption(1745), &C::SquelchMode, SquelchMasterList(texts)),
         extraDisplay,
+        CheckBox("chkTxInhibit", caption(1105), &C::TxInhibit, texts),
+        CheckBox("chkReverse", caption(1207), &C::Reverse, texts),
+        CheckBox("chkTalkaround", caption(1114), &C::Talkaround, texts),
+        CheckBox("chkCompander", caption(1746), &C::Compander, texts),
+        CheckBox("chkScanSkip", caption(1111), &C::ScanSkip, texts),
     };
 }
 
@@ -85,6 +97,8 @@ std::vector<ShownList<ScanSettings>> ShownListsOf<ScanSettings>(const LanguageTe
                      [revert = FullRevertList(texts)](const ScanSettings& scan) {
                          return EntryAt(revert, scan.RevertChannel);
                      }});
+    shown.push_back(CheckBox("chkScanEntryTone", texts.GetLanguageText(LanguageKey(2413)),
+                             &ScanSettings::ScanEntryTone, texts));
     return shown;
 }
 
@@ -95,6 +109,14 @@ std::vector<ShownList<AlertSettings>> ShownListsOf<AlertSettings>(const Language
         shown.push_back(FromPositionList(list, texts));
     shown.push_back(ChannelList("cmbEmergencyChannel", LanguageKey(2610),
                                 &AlertSettings::EmergencyChannel, texts));
+    shown.push_back(
+        {"cmbIdCode", texts.GetLanguageText(LanguageKey(2604)), [](const AlertSettings& alert) {
+             return alert.EmergencyIdType == 0
+                        ? std::string()
+                        : AlertIdCodeText(alert.EmergencyIdType, alert.EmergencyIdCode);
+         }});
+    shown.push_back(CheckBox("chkAutoDetect", texts.GetLanguageText(LanguageKey(2613)),
+                             &AlertSettings::LoneWorkerAutoDetect, texts));
     return shown;
 }
 
@@ -110,6 +132,8 @@ std::vector<ShownList<DtmfSettings>> ShownListsOf<DtmfSettings>(const LanguageTe
                                         ? EntryAt(list.items, position)
                                         : std::string();
                          }});
+    shown.push_back(CheckBox("chkSideTone", texts.GetLanguageText(LanguageKey(1612)),
+                             &DtmfSettings::SideTone, texts));
     return shown;
 }
 
@@ -126,6 +150,8 @@ std::vector<ShownList<TwoToneSettings>> ShownListsOf<TwoToneSettings>(const Lang
                                  return stored == settings ? EntryAt(list.items, position)
                                                            : std::string();
                              }});
+    shown.push_back(CheckBox("chkSideTone", texts.GetLanguageText("OPTION", "60312"),
+                             &TwoToneSettings::SideTone, texts));
     return shown;
 }
 
@@ -144,6 +170,8 @@ ShownListsOf<FiveToneSettings>(const LanguageTexts& texts) {
                              return stored == settings ? EntryAt(list.items, position)
                                                        : std::string();
                          }});
+    shown.push_back(CheckBox("chkSideTone", texts.GetLanguageText("OPTION", "60312"),
+                             &FiveToneSettings::SideTone, texts));
     return shown;
 }
 

@@ -9,9 +9,10 @@
 
 namespace krv {
 
-// How an editor shows one field of a record `R` in a drop-down list: the caption beside the list
-// and the entry a stored value selects, so that a field can be named and read elsewhere (a
-// comparison of two codeplugs) exactly as the user sees it in the editor.
+// How an editor shows one field of a record `R` in a drop-down list or a check box: the caption
+// beside it and the entry a stored value selects (a check box reads "Off" or "On"), so that a
+// field can be named and read elsewhere (a comparison of two codeplugs) exactly as the user sees
+// it in the editor.
 template <class R> struct ShownList {
     const char* name; // of the editor's control
     std::string caption;

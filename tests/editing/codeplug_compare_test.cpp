@@ -103,6 +103,15 @@ TEST_F(CodeplugCompare, ListFieldsReadAsTheEditorShowsThem) {
         {"channel bandwidth", [](Codeplug& c) { c.channels.entries[1].Bandwidth = 0; },
          [](Codeplug& c) { c.channels.entries[1].Bandwidth = 2; },
          "CH 12 Bandwidth: 25KHz \u2192 12.5KHz"},
+        {"channel check box", [](Codeplug& c) { c.channels.entries[1].ScanSkip = 0; },
+         [](Codeplug& c) { c.channels.entries[1].ScanSkip = 1; }, "CH 12 Scan Skip: Off \u2192 On"},
+        {"alarm ID code of its type",
+         [](Codeplug& c) {
+             c.settings.alert.EmergencyIdType = 1; // DTMF: the memory codes M1 ..
+             c.settings.alert.EmergencyIdCode = 0;
+         },
+         [](Codeplug& c) { c.settings.alert.EmergencyIdCode = 2; },
+         "Emergency Alarm: ID Code: M1 \u2192 M3"},
         {"scan mode", [](Codeplug& c) { c.settings.scan.ScanMode = 0; },
          [](Codeplug& c) { c.settings.scan.ScanMode = 1; }, "Scan: Scan Mode: Off \u2192 On"},
         {"revert channel", [](Codeplug& c) { c.settings.scan.RevertChannel = 2; },
