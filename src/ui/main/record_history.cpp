@@ -68,6 +68,10 @@ bool RecordHistory::End(const StepName& name) {
     return true;
 }
 
+bool RecordHistory::End(const QString& text) {
+    return End(StepName{{}, {}, text.toStdString()});
+}
+
 bool RecordHistory::Adopt(const StepName& name) {
     auto now = Now();
     if (*now == *known_)

@@ -28,6 +28,8 @@ public:
     void Begin();
     // After the command: a step called `name` when the records changed since Begin. True then.
     bool End(const StepName& name);
+    // The same, the step called by a fixed text (a menu entry's caption as it stood).
+    bool End(const QString& text);
     // A change the history did not see begin (a read that ended behind the window) becomes a
     // step of its own, so that no undo takes it back unasked. True when there was one.
     bool Adopt(const StepName& name);
