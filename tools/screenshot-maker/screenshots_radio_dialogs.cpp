@@ -33,8 +33,7 @@ Picture DifferencesPicture(const char* name, Comparison::With with, bool changed
                     other->settings.option.Option1705 ^= 3;
                 }
                 const Comparison comparison{
-                    with, "club.dat",
-                    CompareCodeplugs(s.data.codeplug, *other, s.data.app.texts)};
+                    with, "club.dat", CompareCodeplugs(s.data.codeplug, *other, s.data.app.texts)};
                 return std::make_unique<FrmDifferences>(s.data.app, comparison);
             }};
 }
