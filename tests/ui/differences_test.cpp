@@ -172,6 +172,13 @@ void AtPercent(krv::FrmProgress& window, int percent,
                      });
 }
 
+// The radio simulator holding RadioMemory(), handing its replies over byte by byte as a UART
+// does, without the line's pace.
+krv::test::SimLaunch Radio(std::vector<std::string> args = {}) {
+    args.insert(args.end(), {"--delivery", "bytes"});
+    return Unpaced(RadioMemory(), std::move(args));
+}
+
 } // namespace
 
 class DifferencesTest : public QObject {
@@ -180,7 +187,7 @@ class DifferencesTest : public QObject {
 private slots:
     void verifyAfterWriteFindsExactlyTheWrittenData() {
         Rig rig;
-        SimProcess sim(Unpaced(RadioMemory()));
+        SimProcess sim(Radio());
         rig.Connect(sim);
         rig.commands->Write();
         QCOMPARE(rig.asked.back(), rig.Text(2005));
@@ -210,7 +217,7 @@ private slots:
     // A channel changed after the write is the one line, the program's value first.
     void verifyListsTheChannelChangedSinceTheWrite() {
         Rig rig;
-        SimProcess sim(Unpaced(RadioMemory()));
+        SimProcess sim(Radio());
         rig.Connect(sim);
         krv::ChannelRecord& channel = AddChannel(rig.codeplug);
         rig.commands->Write();
@@ -242,7 +249,7 @@ private slots:
     // reports about itself stays with the verify.
     void verifyOfAnotherRadioChangesNothingOfTheProgram() {
         Rig rig;
-        SimProcess sim(Unpaced(RadioMemory(), {"--band", "3", "--options", "0x20"}));
+        SimProcess sim(Radio({"--band", "3", "--options", "0x20"}));
         rig.Connect(sim);
         rig.document.filePath = "kept/old.dat";
         rig.document.untitled = false;
@@ -282,7 +289,7 @@ private slots:
         std::vector<std::string> args;
         for (const QString& arg : radio)
             args.push_back(arg.toStdString());
-        SimProcess sim(Unpaced(RadioMemory(), args));
+        SimProcess sim(Radio(args));
         rig.Connect(sim);
         rig.Modify();
         rig.window.UpdateModifiedMark();
@@ -311,7 +318,7 @@ private slots:
 
     void verifyWaitsForTheRunningConnection() {
         Rig rig;
-        SimProcess sim(Unpaced(RadioMemory()));
+        SimProcess sim(Radio());
         rig.Connect(sim);
         Shown shown;
         rig.commands->SetDifferencesWindowHook(Capture(shown));
@@ -328,7 +335,7 @@ private slots:
 
     void verifyOfDataThatDoesNotEncodeReadsNothing() {
         Rig rig;
-        SimProcess sim(Unpaced(RadioMemory(), {}));
+        SimProcess sim(Radio());
         rig.Connect(sim);
         rig.codeplug.channels.ChannelCount = krv::ChannelTable::kSize + 1;
         Shown shown;
@@ -447,7 +454,7 @@ private slots:
             "radio.dat",
             {{"CH 1 Name", "ONE", "TWO"}, {"CH 2 Power", "High", "Low"}}};
         krv::FrmDifferences window(shipped.app, comparison);
-        QCOMPARE(window.windowTitle(), QString("Differences"));
+        QCOMPARE(window.windowTitle(), QString("Differences: Program data → radio.dat"));
         QCOMPARE(window.findChild<QListWidget*>("lstDifferences")->count(), 2);
         QCOMPARE(window.findChild<QLabel*>("lblCount")->text(), QString("Fields that differ: 2"));
         QTest::mouseClick(window.findChild<QPushButton*>("cmdCopy"), Qt::LeftButton);
@@ -475,7 +482,7 @@ private slots:
                 if (!same)
                     comparison.differences = {{"CH 1 Name", "ONE", "TWO"}};
                 krv::FrmDifferences window(shipped.app, comparison);
-                QVERIFY(!window.windowTitle().isEmpty());
+                QVERIFY(!window.windowTitle().isEmpty() && !window.windowTitle().contains('%'));
                 for (auto* label : window.findChildren<QLabel*>())
                     QVERIFY2(!label->isVisibleTo(&window) || !label->text().isEmpty(),
                              qPrintable(label->objectName()));

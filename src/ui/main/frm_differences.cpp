@@ -74,7 +74,7 @@ FrmDifferences::FrmDifferences(const AppState& app, const Comparison& comparison
     cmdCopy->setEnabled(!same);
 
     ApplyLanguage(*this, app.texts);
-    setWindowTitle(Text(app, LanguageKey(7464)));
+    setWindowTitle(Text(app, LanguageKey(7464), {lblCompared->text().toStdString()}));
     QFont bold = lblCompared->font(); // after the language's font is given
     bold.setBold(true);
     lblCompared->setFont(bold);
