@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(shown.lines, expected);
         QCOMPARE(shown.count, QString("Fields that differ: 1"));
         QVERIFY(shown.same.isEmpty());
-        QCOMPARE(rig.window.StatusBarText(), QString("Verified: 1 fields differ from the radio"));
+        QCOMPARE(rig.window.StatusBarText(), QString("Fields that differ from the radio: 1"));
         before.Expect(rig);
         QCOMPARE(history.history.Stack().count(), 0);
     }
