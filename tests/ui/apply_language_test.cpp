@@ -148,7 +148,7 @@ private slots:
                     ++menuEntries;
                 }
             }
-            QCOMPARE(menuEntries, 35);
+            QCOMPARE(menuEntries, 37);
             auto* toolBar = window.findChild<QToolBar*>("tbToolBar");
             QCOMPARE(toolBar->findChild<QAction*>("TNewFile")->toolTip(), fixture_->Text(1001));
             QCOMPARE(toolBar->findChild<QAction*>("TAbout")->toolTip(), fixture_->Text(1052));

@@ -51,7 +51,8 @@ std::vector<Picture> TwoToneEditorPictures();
 std::vector<Picture> ScanBookEditorPictures();
 // The 5-Tone editor page by page, its code list being edited and the special call editor.
 std::vector<Picture> FiveToneEditorPictures();
-// The progress window while reading and writing, the port dialog, the password dialog.
+// The progress window while reading and writing, the differences window of a verify and of a
+// file comparison, the port dialog, the password dialog.
 std::vector<Picture> RadioDialogPictures();
 // The print selection.
 std::vector<Picture> PrintPictures();

@@ -5,6 +5,7 @@
 #include "files/data_file.h"
 #include "files/new_data.h"
 #include "files/saved_copy.h"
+#include "files/scratch_data.h"
 #include "platform/settings_store.h"
 #include "ui/main/frm_main.h"
 
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <memory>
 #include <utility>
 
 namespace krv {
@@ -66,6 +68,10 @@ void FileCommands::SetQuestionBox(QuestionBox questionBox) {
 
 void FileCommands::SetFileDialogs(FileDialogs dialogs) {
     dialogs_ = std::move(dialogs);
+}
+
+void FileCommands::SetDifferencesWindowHook(DifferencesWindowHook hook) {
+    showDifferences_ = std::move(hook);
 }
 
 void FileCommands::SetSettingsStore(SettingsStore* settings) {
@@ -154,13 +160,19 @@ void FileCommands::NewDataCommand(bool askBeforeClearing) {
     emit StatusChanged(NewDataStatus());
 }
 
+std::optional<std::filesystem::path> FileCommands::AskForDataFile() {
+    auto path = dialogs_.openFile(window_, StartFolder(), DataFileFilter());
+    if (path)
+        RememberFolder(*path);
+    return path;
+}
+
 void FileCommands::FileOpen() {
     if (!OfferToSave())
         return;
-    const auto path = dialogs_.openFile(window_, StartFolder(), DataFileFilter());
+    const auto path = AskForDataFile();
     if (!path)
         return;
-    RememberFolder(*path);
     if (!OpenDataFile(context_, *path))
         return; // the reason is shown already
     emit DataOpened();
@@ -199,6 +211,19 @@ bool FileCommands::FileSaveAs() {
     return true;
 }
 
+void FileCommands::CompareWithFile() {
+    const auto path = AskForDataFile();
+    if (!path)
+        return;
+    const auto file = std::make_unique<ScratchData>(context_);
+    if (!OpenDataFile(file->Context(), *path))
+        return; // the reason is shown already
+    Comparison comparison{Comparison::With::File, path->filename().string(),
+                          CompareCodeplugs(context_.codeplug, file->codeplug, context_.app.texts)};
+    FrmDifferences window(context_.app, comparison, window_);
+    showDifferences_(window);
+}
+
 bool FileCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_ || event->type() != QEvent::Close)
         return false;
@@ -221,6 +246,7 @@ FileCommands* InstallFileCommands(frmMain& window, const DataContext& context,
     window.SetCommandHandler(MainCommand::FileOpen, [commands] { commands->FileOpen(); });
     window.SetCommandHandler(MainCommand::FileSave, [commands] { commands->FileSave(); });
     window.SetCommandHandler(MainCommand::FileSaveAs, [commands] { commands->FileSaveAs(); });
+    window.SetCommandHandler(MainCommand::FileCompare, [commands] { commands->CompareWithFile(); });
     window.SetCommandHandler(MainCommand::InitData, [commands] { commands->MnuSetInit(); });
     window.ShowListByData();
     return commands;

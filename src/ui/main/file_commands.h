@@ -3,6 +3,7 @@
 #include "editing/status_texts.h"
 #include "files/data_document.h"
 #include "ui/common/question_box.h"
+#include "ui/main/frm_differences.h"
 
 #include <QObject>
 #include <QString>
@@ -61,6 +62,12 @@ public:
     // True when the data was written.
     bool FileSave();
     bool FileSaveAs();
+    // Shows what differs between the program's data and a data file the user picks. The file
+    // is opened as Open opens it, with Open's messages, but into a scratch copy: the data in
+    // memory, its file name and its modified mark stay as they are.
+    void CompareWithFile();
+    // How the differences window is shown (modal unless replaced).
+    void SetDifferencesWindowHook(DifferencesWindowHook hook);
 
     // Asks whether to save modified data first (MSG/9001, the one question of New, Open, Read
     // and closing); false when the command must end here: Cancel, or a save that did not happen.
@@ -87,6 +94,8 @@ signals:
 
 private:
     void NewDataCommand(bool askBeforeClearing);
+    // The Open box; the folder of the file chosen is remembered.
+    std::optional<std::filesystem::path> AskForDataFile();
     QMessageBox::StandardButton Ask(const std::string& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::Icon icon) const;
     void RememberFolder(const std::filesystem::path& file);
@@ -97,6 +106,7 @@ private:
     QuestionBox questionBox_ = AskUser;
     FileDialogs dialogs_ = StandardFileDialogs();
     SettingsStore* settings_ = nullptr;
+    DifferencesWindowHook showDifferences_ = ShowDifferencesModal;
 };
 
 // Gives the main window its file commands, the document its caption names and the question

@@ -50,6 +50,10 @@ void LinkUserQt::SetProgressWindow(FrmProgress* window) {
     progress_ = window;
 }
 
+void LinkUserQt::SetSuccessReported(bool reported) {
+    successReported_ = reported;
+}
+
 QWidget* LinkUserQt::Parent() const {
     if (progress_ && progress_->isVisible())
         return progress_;
@@ -97,6 +101,8 @@ void LinkUserQt::Finished(const LinkResult& result) {
     progress_ = nullptr;
     if (finishedHook_)
         finishedHook_(result);
+    if (result.Succeeded() && !successReported_)
+        return;
     if (const auto message = ResultMessage(app_, result))
         Ask(message->text, QMessageBox::Ok, BoxIcon(message->icon));
 }

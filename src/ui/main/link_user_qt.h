@@ -34,6 +34,9 @@ public:
     void SetFinishedHook(std::function<void(const LinkResult& result)> hook);
     // The progress window of the running Read or Write, or none.
     void SetProgressWindow(FrmProgress* window);
+    // Whether a connection that succeeded ends with its box (on unless a command says what
+    // came of it in its own window).
+    void SetSuccessReported(bool reported);
 
     QMessageBox::StandardButton Ask(const std::string& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::Icon icon) const;
@@ -57,6 +60,7 @@ private:
     std::function<void()> optionFlagsHook_;
     std::function<void(const LinkResult&)> finishedHook_;
     FrmProgress* progress_ = nullptr;
+    bool successReported_ = true;
 };
 
 } // namespace krv

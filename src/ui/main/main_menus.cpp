@@ -43,6 +43,7 @@ const std::vector<MenuDesign>& MenuDesigns() {
              {"mnuFileOpen", LanguageKey(1002), "Ctrl+O", C::FileOpen},
              {"mnuFileSave", LanguageKey(1003), "Ctrl+S", C::FileSave},
              {"mnuFileSaveAs", LanguageKey(1004), kNoKey, C::FileSaveAs},
+             {"mnuFileCompare", LanguageKey(7462), kNoKey, C::FileCompare},
              kSeparator,
              {"mnuFileImportChannels", LanguageKey(6102), kNoKey, C::FileImportChannels},
              {"mnuFileExportChannels", LanguageKey(6101), kNoKey, C::FileExportChannels},
@@ -90,6 +91,7 @@ const std::vector<MenuDesign>& MenuDesigns() {
          {
              {"mnuProRead", LanguageKey(1041), kNoKey, C::RadioRead},
              {"MnuProWrite", LanguageKey(1042), kNoKey, C::RadioWrite},
+             {"mnuProVerifyRadio", LanguageKey(7463), kNoKey, C::RadioVerify},
              {"MnuProPassWord", LanguageKey(1043), kNoKey, C::RadioPassword},
          }},
         {"MnuView",

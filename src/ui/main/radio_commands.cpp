@@ -1,6 +1,9 @@
 #include "ui/main/radio_commands.h"
 
 #include "app/ini_file.h"
+#include "codeplug/bulk_codec.h"
+#include "editing/codeplug_compare.h"
+#include "files/scratch_data.h"
 #include "platform/port_list_qt.h"
 #include "ui/common/apply_language.h"
 #include "ui/main/file_commands.h"
@@ -55,7 +58,10 @@ RadioCommands::RadioCommands(QWidget* window, const DataContext& context, FileCo
     , data_(context)
     , engine_(context.app, context.codeplug.image, port_, timer_, user_, data_)
     , session_(engine_, user_, data_) {
-    user_.SetOptionFlagsHook([this] { emit OptionFlagsChanged(); });
+    user_.SetOptionFlagsHook([this] {
+        if (!verifying_) // a verify's radio changes nothing of the program's
+            emit OptionFlagsChanged();
+    });
     user_.SetFinishedHook([this](const LinkResult& result) { OnFinished(result); });
     verifyEveryWrite_ = mySetupFile_.empty() || ReadVerifySetting(mySetupFile_);
     engine_.SetVerifyEveryWrite(verifyEveryWrite_);
@@ -85,51 +91,120 @@ void RadioCommands::SetSerialDevices(SerialDeviceList devices) {
     devices_ = std::move(devices);
 }
 
+void RadioCommands::SetDifferencesWindowHook(DifferencesWindowHook hook) {
+    showDifferences_ = std::move(hook);
+}
+
 void RadioCommands::Read() {
-    if (engine_.Busy())
+    if (Busy())
         return;
     // Cancel, or a save that did not happen, ends the command as it ends New and Open.
     if (!files_.OfferToSave())
         return;
-    RunWithProgress(LinkOperation::Read, &LinkSession::Read);
+    RunWithProgress(LinkOperation::Read, engine_, [this] { return session_.Read(); });
 }
 
 void RadioCommands::Write() {
-    if (engine_.Busy())
+    if (Busy())
         return;
-    RunWithProgress(LinkOperation::Write, &LinkSession::Write);
+    RunWithProgress(LinkOperation::Write, engine_, [this] { return session_.Write(); });
+}
+
+void RadioCommands::Verify() {
+    if (Busy())
+        return;
+    // The records as a write would send them, encoded in a copy: the program's own image stays.
+    const auto program = std::make_unique<Codeplug>(context_.codeplug);
+    InitCommData(program->image);
+    if (const EncodeOutcome outcome = SetCommData(*program); !outcome.Succeeded()) {
+        context_.messages.ShowMessage(EncodeFailureText(*outcome.failure));
+        return;
+    }
+    const auto radio = std::make_unique<ScratchData>(context_);
+    const std::optional<LinkResult> result = ReadInto(*radio);
+    // A password typed for this radio is kept, as a read keeps it.
+    context_.app.RadioPassword = radio->app.RadioPassword;
+    if (!result || !result->Succeeded())
+        return; // the link has said why
+    const Comparison comparison{
+        Comparison::With::Radio,
+        {},
+        CompareWithRadio(*program, radio->codeplug.image, context_.app.texts)};
+    emit StatusChanged(
+        comparison.differences.empty()
+            ? KeyStatus(LanguageKey(7465))
+            : StatusText{LanguageKey(7473), {std::to_string(comparison.differences.size())}});
+    FrmDifferences window(context_.app, comparison, window_);
+    showDifferences_(window);
+}
+
+std::optional<LinkResult> RadioCommands::ReadInto(ScratchData& radio) {
+    // The port and the timer serve the engine of this connection while it runs, and the
+    // program's engine again afterwards.
+    struct HandBack {
+        RadioCommands& commands;
+        ~HandBack() {
+            commands.port_.SetEventHandler(&commands.engine_);
+            commands.timer_.SetEventHandler(&commands.engine_);
+        }
+    } handBack{*this};
+    // The memory exactly as the radio holds it, without the corrections a read makes.
+    LinkDataModel data(radio.Context(), ReadImage::AsReceived);
+    LinkEngine engine(radio.app, radio.codeplug.image, port_, timer_, user_, data);
+    LinkSession session(engine, user_, data);
+
+    verifying_ = true;
+    verifyResult_.reset();
+    user_.SetSuccessReported(false); // the differences window says what came of it
+    RunWithProgress(LinkOperation::Read, engine, [&session] { return session.Read(); });
+    user_.SetSuccessReported(true);
+    engine.Cancel(); // nothing is left open when the engine goes
+    verifying_ = false;
+    return verifyResult_;
 }
 
 void RadioCommands::ReadRMGDataFromRadio() {
+    if (Busy())
+        return;
     // Runs behind the main window; its end opens the embedded information or says it failed.
     session_.ReadRMGDataFromRadio();
 }
 
-void RadioCommands::RunWithProgress(LinkOperation operation, bool (LinkSession::*start)()) {
+void RadioCommands::RunWithProgress(LinkOperation operation, LinkEngine& engine,
+                                    const std::function<bool()>& start) {
     FrmProgress window(context_.app, operation, window_);
     connect(&window, &FrmProgress::StopRequested, this, &RadioCommands::AskToStop);
     progress_ = &window;
+    running_ = &engine;
     user_.SetProgressWindow(&window);
     // The link's end closes the window; a connection that ended at once has said why already.
-    if ((session_.*start)() && engine_.Busy())
+    if (start() && engine.Busy())
         window.exec();
     user_.SetProgressWindow(nullptr);
+    running_ = &engine_;
     progress_ = nullptr;
 }
 
 void RadioCommands::AskToStop() {
-    if (!engine_.Busy())
+    if (!running_->Busy())
         return;
     const std::string question =
-        context_.app.texts.GetLanguageText(StopQuestionKey(engine_.Context().Operation));
+        context_.app.texts.GetLanguageText(StopQuestionKey(running_->Context().Operation));
     const auto answer = questionBox_(progress_, QString::fromStdString(question),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
     // The link goes on while the question is open and may have ended meanwhile.
-    if (answer == QMessageBox::Yes && engine_.Busy())
-        engine_.Stop(); // closes the port and reports the operation's failure
+    if (answer == QMessageBox::Yes && running_->Busy())
+        running_->Stop(); // closes the port and reports the operation's failure
 }
 
 void RadioCommands::OnFinished(const LinkResult& result) {
+    if (verifying_) {
+        // A verify's read replaced nothing: only a failure is worth the status bar.
+        verifyResult_ = result;
+        if (!result.Succeeded())
+            emit StatusChanged(TransferStatus(result));
+        return;
+    }
     emit StatusChanged(TransferStatus(result));
     if (!result.Succeeded())
         return;
@@ -180,6 +255,7 @@ RadioCommands* InstallRadioCommands(frmMain& window, const DataContext& context,
     });
     window.SetCommandHandler(MainCommand::RadioRead, [commands] { commands->Read(); });
     window.SetCommandHandler(MainCommand::RadioWrite, [commands] { commands->Write(); });
+    window.SetCommandHandler(MainCommand::RadioVerify, [commands] { commands->Verify(); });
     window.SetCommandHandler(MainCommand::EmbeddedRead,
                              [commands] { commands->ReadRMGDataFromRadio(); });
     window.SetCommandHandler(MainCommand::PortSettings, [commands] { commands->PortSettings(); });

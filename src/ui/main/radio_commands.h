@@ -9,11 +9,14 @@
 #include "platform/serial_port_qt.h"
 #include "ui/common/question_box.h"
 #include "ui/main/frm_com_set.h"
+#include "ui/main/frm_differences.h"
 #include "ui/main/link_user_qt.h"
 
 #include <QObject>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -22,11 +25,12 @@ namespace krv {
 class FileCommands;
 class frmMain;
 class FrmProgress;
+struct ScratchData;
 
-// The commands that talk to the radio, as the main window runs them: Read, Write, the embedded
-// message read, the port dialog and the password dialog. They own the serial port, the reply
-// timer and the link engine; one connection runs at a time, inside the modal progress window
-// (Read, Write) or behind the main window (message read).
+// The commands that talk to the radio, as the main window runs them: Read, Write, Verify, the
+// embedded message read, the port dialog and the password dialog. They own the serial port, the
+// reply timer and the link engine; one connection runs at a time, inside the modal progress
+// window (Read, Write, Verify) or behind the main window (message read).
 class RadioCommands : public QObject {
     Q_OBJECT
 
@@ -42,9 +46,15 @@ public:
     void SetPasswordPrompt(LinkUserQt::PasswordPrompt prompt);
     // The ports the port dialog lists (the system's unless replaced).
     void SetSerialDevices(SerialDeviceList devices);
+    // How Verify shows its differences window (modal unless replaced).
+    void SetDifferencesWindowHook(DifferencesWindowHook hook);
 
     void Read();
     void Write();
+    // Reads the radio, as Read does, into a scratch copy and shows what differs from the
+    // program's data as a write would encode it. The program's data, band, option flags, file
+    // and modified mark stay as they are; only a password typed for the radio is kept.
+    void Verify();
     void ReadRMGDataFromRadio();
     void PortSettings();
     void EnterPassword();
@@ -55,6 +65,8 @@ public:
     void SetVerifyEveryWrite(bool every);
 
     LinkEngine& Engine() { return engine_; }
+    // A connection runs: the program's own, or a verify's.
+    bool Busy() const { return engine_.Busy() || verifying_; }
     // The progress window while a Read or Write runs.
     FrmProgress* ProgressWindow() const { return progress_; }
 
@@ -69,8 +81,13 @@ signals:
     void StatusChanged(const krv::StatusText& status);
 
 private:
-    // Shows the progress window for the connection that `start` begins; returns once it ended.
-    void RunWithProgress(LinkOperation operation, bool (LinkSession::*start)());
+    // Shows the progress window for the connection of `engine` that `start` begins; returns
+    // once it ended.
+    void RunWithProgress(LinkOperation operation, LinkEngine& engine,
+                         const std::function<bool()>& start);
+    // Reads the radio into `radio` on a connection of its own; the result, or nothing when the
+    // read never started.
+    std::optional<LinkResult> ReadInto(ScratchData& radio);
     // The user closed the progress window: stop the transfer when they confirm.
     void AskToStop();
     void OnFinished(const LinkResult& result);
@@ -92,12 +109,17 @@ private:
     LinkEngine engine_;
     LinkSession session_;
     FrmProgress* progress_ = nullptr;
+    LinkEngine* running_ = &engine_; // whose connection the progress window shows
     bool verifyEveryWrite_ = true;
+    bool verifying_ = false;
+    std::optional<LinkResult> verifyResult_;
+    DifferencesWindowHook showDifferences_ = ShowDifferencesModal;
 };
 
-// Gives the main window its radio commands (Read, Write, embedded read, port settings, password)
-// and wires the grid refill after a read and the option flag entries. The commands belong to the
-// window; showing the embedded information is left to whoever connects EmbeddedMessageRead.
+// Gives the main window its radio commands (Read, Write, Verify, embedded read, port settings,
+// password) and wires the grid refill after a read and the option flag entries. The commands
+// belong to the window; showing the embedded information is left to whoever connects
+// EmbeddedMessageRead.
 RadioCommands* InstallRadioCommands(frmMain& window, const DataContext& context,
                                     FileCommands& files, const std::filesystem::path& mySetupFile);
 
