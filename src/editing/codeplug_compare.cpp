@@ -11,6 +11,7 @@
 #include "files/display_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <memory>
@@ -34,6 +35,8 @@ struct FieldName {
     std::string_view name;
     Shown shown = Shown::Number;
     std::string_view list = {};
+    // Or the caption beside the field's box in its editor: OTHER keys, joined by a blank.
+    std::array<int, 2> caption = {};
 };
 
 // The names of a record's fields, in the order of RecordFields<R>::kList.
@@ -43,9 +46,9 @@ template <> struct FieldNames<ChannelRecord> {
     static constexpr FieldName kNames[] = {{"Number"},
                                            {"Valid"},
                                            {"ScanSkip", Shown::Number, "chkScanSkip"},
-                                           {"RxFrequency", Shown::Megahertz},
+                                           {"RxFrequency", Shown::Megahertz, {}, {1101}},
                                            {"OffsetFrequency", Shown::Megahertz},
-                                           {"Name", Shown::Text},
+                                           {"Name", Shown::Text, {}, {1103}},
                                            {"StepIndex"},
                                            {"TxInhibit", Shown::Number, "chkTxInhibit"},
                                            {"Bandwidth", Shown::Number, "cboBandwidth"},
@@ -83,8 +86,8 @@ template <> struct FieldNames<ChannelRecord> {
                                            {"reservedBusyByte"},
                                            {"PttIdDecode"},
                                            {"PttIdCode", Shown::Text},
-                                           {"RxTone", Shown::Tone},
-                                           {"TxTone", Shown::Tone}};
+                                           {"RxTone", Shown::Tone, {}, {1107, 1112}},
+                                           {"TxTone", Shown::Tone, {}, {1107, 1113}}};
 };
 
 template <> struct FieldNames<OptionSettings> {
@@ -429,7 +432,8 @@ private:
                 return;
             }
         }
-        const std::string words = name.name.ends_with(' ') || name.name == "M"
+        const std::string words = name.caption[0] != 0 ? CaptionText(name.caption)
+                                  : name.name.ends_with(' ') || name.name == "M"
                                       ? std::string(name.name)
                                       : FieldWords(name.name, texts_);
         if constexpr (requires { T::kLength; })
@@ -449,6 +453,13 @@ private:
             break;
         }
         return OrEmpty(RecordTextForDisplay(raw));
+    }
+
+    std::string CaptionText(const std::array<int, 2>& keys) const {
+        std::string text = texts_.GetLanguageText(keys[0]);
+        if (keys[1] != 0)
+            text += " " + texts_.GetLanguageText(keys[1]);
+        return text;
     }
 
     // The editor's list called `name`; nullptr for a field no list shows.

@@ -10,14 +10,14 @@
 namespace krv {
 
 // One field that differs between two codeplugs, in the words and units a user reads:
-// where = "CH 12 RX frequency", before = "462.56250 MHz", after = "462.57500 MHz". A settings
+// where = "CH 12 RX Frequency", before = "462.56250 MHz", after = "462.57500 MHz". A settings
 // field reads as its editor shows it: "Scan: Scan Mode", before = "Off", after = "On".
 struct FieldDifference {
     std::string where;
     std::string before;
     std::string after;
 
-    // "CH 12 RX frequency: 462.56250 MHz → 462.57500 MHz"
+    // "CH 12 RX Frequency: 462.56250 MHz → 462.57500 MHz"
     std::string Text() const;
     bool operator==(const FieldDifference&) const = default;
 };

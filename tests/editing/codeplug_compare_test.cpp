@@ -38,13 +38,13 @@ TEST_F(CodeplugCompare, OneChangedFieldOfEachRecordKindGivesOneLineNamingIt) {
     const Case cases[] = {
         {"channel frequency",
          [](Codeplug& c) { c.channels.entries[1].RxFrequency.Assign("046257500"); },
-         "CH 12 RX frequency: 462.56250 MHz \u2192 462.57500 MHz"},
+         "CH 12 RX Frequency: 462.56250 MHz \u2192 462.57500 MHz"},
         {"channel name", [](Codeplug& c) { c.channels.entries[0].Name.Assign("BASE"); },
-         "CH 1 name: (empty) \u2192 BASE"},
+         "CH 1 Channel Name: (empty) \u2192 BASE"},
         {"channel tone", [](Codeplug& c) { c.channels.entries[0].TxTone.Assign("0100"); },
-         "CH 1 TX tone: Off \u2192 67.0"},
+         "CH 1 CTCSS/DCS Encode: Off \u2192 67.0"},
         {"non-standard tone", [](Codeplug& c) { c.channels.entries[0].RxTone.Assign("84D2"); },
-         "CH 1 RX tone: Off \u2192 123.4"},
+         "CH 1 CTCSS/DCS Decode: Off \u2192 123.4"},
         {"channel added",
          [](Codeplug& c) {
              c.channels.entries[2] = UsedChannel(30);
@@ -187,7 +187,7 @@ TEST_F(CodeplugCompare, RadioComparisonSeesOnlyWhatAWriteSends) {
     ASSERT_TRUE(SetCommData(*program).Succeeded());
     const auto differences = CompareWithRadio(*program, radio, app.texts);
     ASSERT_EQ(differences.size(), 1u);
-    EXPECT_EQ(differences[0].Text(), "CH 12 RX frequency: 462.57500 MHz \u2192 462.56250 MHz");
+    EXPECT_EQ(differences[0].Text(), "CH 12 RX Frequency: 462.57500 MHz \u2192 462.56250 MHz");
 }
 
 } // namespace
