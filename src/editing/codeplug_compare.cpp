@@ -107,17 +107,17 @@ template <> struct FieldNames<OptionSettings> {
         {"Option1716", Shown::Number, "cmbOption1716"},
         {"TailElimination", Shown::Number, "cmbTailElimination"},
         {"OptionBusyLock", Shown::Number, "cmbOptionBusyLock"},
-        {"Option1730"},
-        {"Option1731"},
-        {"Option1732"},
+        {"Option1730", Shown::Number, "chkOption1730"},
+        {"Option1731", Shown::Number, "chkOption1731"},
+        {"Option1732", Shown::Number, "chkOption1732"},
         {"Option1718", Shown::Number, "cmbOption1718"},
         {"Option1719", Shown::Number, "cmbOption1719"},
         {"Option1706", Shown::Number, "cmbOption1706"},
         {"Option1708", Shown::Number, "cmbOption1708"},
         {"Option1715", Shown::Number, "cmbOption1715"},
-        {"PowerOnMessage", Shown::Text},
-        {"PowerOnPasswordEnabled"},
-        {"PowerOnPassword", Shown::Text},
+        {"PowerOnMessage", Shown::Text, {}, {1739}},
+        {"PowerOnPasswordEnabled", Shown::Number, "chkPassWordEnabled"},
+        {"PowerOnPassword", Shown::Text, {}, {1738}},
         {"toneCode1", Shown::Tone},
         {"toneCode2", Shown::Tone},
         {"WeatherChannel", Shown::Number, "cmbWeatherChannel"},
@@ -126,8 +126,8 @@ template <> struct FieldNames<OptionSettings> {
         {"DisplayColor", Shown::Number, "cmbDisplayColor"},
         {"ExtendedChannels", Shown::Number, "cmbExtendedChannels"},
         {"Option1728", Shown::Number, "cmbOption1728"},
-        {"Option1818"},
-        {"Option1819"}};
+        {"Option1818", Shown::Number, "chkOption1818"},
+        {"Option1819", Shown::Number, "chkOption1819"}};
 };
 
 template <> struct FieldNames<ScanSettings> {

@@ -194,6 +194,17 @@ std::vector<ShownList<OptionSettings>> ShownListsOf<OptionSettings>(const Langua
                                         : std::string();
                          }});
     }
+    using O = OptionSettings;
+    const auto caption = [&texts](int key) { return texts.GetLanguageText(key); };
+    for (ShownList<O> box : {
+             CheckBox("chkOption1730", caption(1730), &O::Option1730, texts),
+             CheckBox("chkOption1731", caption(1731), &O::Option1731, texts),
+             CheckBox("chkOption1732", caption(1732), &O::Option1732, texts),
+             CheckBox("chkOption1818", caption(1818), &O::Option1818, texts),
+             CheckBox("chkOption1819", caption(1819), &O::Option1819, texts),
+             CheckBox("chkPassWordEnabled", caption(1737), &O::PowerOnPasswordEnabled, texts),
+         })
+        shown.push_back(std::move(box));
     return shown;
 }
 
