@@ -1,16 +1,21 @@
 #include "editing/codeplug_compare.h"
 
+#include "app/text_utils.h"
 #include "codeplug/address_map.h"
 #include "codeplug/bulk_codec.h"
 #include "codeplug/frequency.h"
 #include "codeplug/tones.h"
+#include "editing/five_tone_lists.h"
 #include "editing/frequency_value.h"
+#include "editing/shown_lists.h"
 #include "files/display_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -23,10 +28,15 @@ namespace {
 enum class Shown { Number, Text, Megahertz, Tone };
 
 // A field's member name (turned into words) and how its value reads. Array fields name their
-// elements: "M" gives "M1", "M2" ..; "code " gives "code 1" ..
+// elements: "M" gives "M1", "M2" ..; "code " gives "code 1" ..  A field an editor shows in a
+// drop-down list names that list: the field reads as the list's caption, its value as the entry
+// the list shows for it.
 struct FieldName {
     std::string_view name;
     Shown shown = Shown::Number;
+    std::string_view list = {};
+    // Or the caption beside the field's box in its editor: OTHER keys, joined by a blank.
+    std::array<int, 2> caption = {};
 };
 
 // The names of a record's fields, in the order of RecordFields<R>::kList.
@@ -35,24 +45,24 @@ template <class R> struct FieldNames;
 template <> struct FieldNames<ChannelRecord> {
     static constexpr FieldName kNames[] = {{"Number"},
                                            {"Valid"},
-                                           {"ScanSkip"},
-                                           {"RxFrequency", Shown::Megahertz},
+                                           {"ScanSkip", Shown::Number, "chkScanSkip"},
+                                           {"RxFrequency", Shown::Megahertz, {}, {1101}},
                                            {"OffsetFrequency", Shown::Megahertz},
-                                           {"Name", Shown::Text},
+                                           {"Name", Shown::Text, {}, {1103}},
                                            {"StepIndex"},
-                                           {"TxInhibit"},
-                                           {"Bandwidth"},
+                                           {"TxInhibit", Shown::Number, "chkTxInhibit"},
+                                           {"Bandwidth", Shown::Number, "cboBandwidth"},
                                            {"TxDcsInverted"},
                                            {"reservedTxBit"},
                                            {"reserved1"},
                                            {"reserved2"},
                                            {"reserved3"},
                                            {"OffsetDirection"},
-                                           {"Power"},
-                                           {"Talkaround"},
+                                           {"Power", Shown::Number, "cboPower"},
+                                           {"Talkaround", Shown::Number, "chkTalkaround"},
                                            {"RxDcsInverted"},
                                            {"reservedRxBit"},
-                                           {"Compander"},
+                                           {"Compander", Shown::Number, "chkCompander"},
                                            {"reserved4"},
                                            {"flagA"},
                                            {"flagB"},
@@ -65,75 +75,93 @@ template <> struct FieldNames<ChannelRecord> {
                                            {"TwoToneIndex"},
                                            {"FiveToneIndex"},
                                            {"PttId"},
-                                           {"Reverse"},
-                                           {"Scrambler"},
-                                           {"DtmfPttId"},
-                                           {"FiveTonePttId"},
-                                           {"SquelchMode"},
+                                           {"Reverse", Shown::Number, "chkReverse"},
+                                           {"Scrambler", Shown::Number, "cboScrambler"},
+                                           {"DtmfPttId", Shown::Number, "cboDtmfPttId"},
+                                           {"FiveTonePttId", Shown::Number, "cboFiveTonePttId"},
+                                           {"SquelchMode", Shown::Number, "cboSquelchMode"},
                                            {"DtmfMemoryIndex"},
-                                           {"ExtraDisplay"},
-                                           {"BusyLock"},
+                                           {"ExtraDisplay", Shown::Number, "cboExtraDisplay"},
+                                           {"BusyLock", Shown::Number, "cboBusyLock"},
                                            {"reservedBusyByte"},
                                            {"PttIdDecode"},
                                            {"PttIdCode", Shown::Text},
-                                           {"RxTone", Shown::Tone},
-                                           {"TxTone", Shown::Tone}};
+                                           {"RxTone", Shown::Tone, {}, {1107, 1112}},
+                                           {"TxTone", Shown::Tone, {}, {1107, 1113}}};
 };
 
 template <> struct FieldNames<OptionSettings> {
-    static constexpr FieldName kNames[] = {{"Option1702"},
-                                           {"Option1703"},
-                                           {"OptionChannel"},
-                                           {"Option1705"},
-                                           {"Option1707"},
-                                           {"Option1796"},
-                                           {"Option1709"},
-                                           {"Option1710"},
-                                           {"ToneBurst"},
-                                           {"Option1712"},
-                                           {"Option1713"},
-                                           {"Option1714"},
-                                           {"Option1716"},
-                                           {"TailElimination"},
-                                           {"OptionBusyLock"},
-                                           {"Option1730"},
-                                           {"Option1731"},
-                                           {"Option1732"},
-                                           {"Option1718"},
-                                           {"Option1719"},
-                                           {"Option1706"},
-                                           {"Option1708"},
-                                           {"Option1715"},
-                                           {"PowerOnMessage", Shown::Text},
-                                           {"PowerOnPasswordEnabled"},
-                                           {"PowerOnPassword", Shown::Text},
-                                           {"toneCode1", Shown::Tone},
-                                           {"toneCode2", Shown::Tone},
-                                           {"WeatherChannel"},
-                                           {"reserved1"},
-                                           {"reserved2"},
-                                           {"DisplayColor"},
-                                           {"ExtendedChannels"},
-                                           {"Option1728"},
-                                           {"Option1818"},
-                                           {"Option1819"}};
+    static constexpr FieldName kNames[] = {
+        {"Option1702", Shown::Number, "cmbOption1702"},
+        {"Option1703", Shown::Number, "cmbOption1703"},
+        {"OptionChannel", Shown::Number, "cmbOptionChannel"},
+        {"Option1705", Shown::Number, "cmbOption1705"},
+        {"Option1707", Shown::Number, "cmbOption1707"},
+        {"Option1796"},
+        {"Option1709", Shown::Number, "cmbOption1709"},
+        {"Option1710", Shown::Number, "cmbOption1710"},
+        {"ToneBurst", Shown::Number, "cmbToneBurst"},
+        {"Option1712", Shown::Number, "cmbOption1712"},
+        {"Option1713", Shown::Number, "cmbOption1713"},
+        {"Option1714", Shown::Number, "cmbOption1714"},
+        {"Option1716", Shown::Number, "cmbOption1716"},
+        {"TailElimination", Shown::Number, "cmbTailElimination"},
+        {"OptionBusyLock", Shown::Number, "cmbOptionBusyLock"},
+        {"Option1730", Shown::Number, "chkOption1730"},
+        {"Option1731", Shown::Number, "chkOption1731"},
+        {"Option1732", Shown::Number, "chkOption1732"},
+        {"Option1718", Shown::Number, "cmbOption1718"},
+        {"Option1719", Shown::Number, "cmbOption1719"},
+        {"Option1706", Shown::Number, "cmbOption1706"},
+        {"Option1708", Shown::Number, "cmbOption1708"},
+        {"Option1715", Shown::Number, "cmbOption1715"},
+        {"PowerOnMessage", Shown::Text, {}, {1739}},
+        {"PowerOnPasswordEnabled", Shown::Number, "chkPassWordEnabled"},
+        {"PowerOnPassword", Shown::Text, {}, {1738}},
+        {"toneCode1", Shown::Tone},
+        {"toneCode2", Shown::Tone},
+        {"WeatherChannel", Shown::Number, "cmbWeatherChannel"},
+        {"reserved1"},
+        {"reserved2"},
+        {"DisplayColor", Shown::Number, "cmbDisplayColor"},
+        {"ExtendedChannels", Shown::Number, "cmbExtendedChannels"},
+        {"Option1728", Shown::Number, "cmbOption1728"},
+        {"Option1818", Shown::Number, "chkOption1818"},
+        {"Option1819", Shown::Number, "chkOption1819"}};
 };
 
 template <> struct FieldNames<ScanSettings> {
     static constexpr FieldName kNames[] = {
-        {"ScanMode"},       {"PriorityMode"},    {"RevertChannel"},  {"LookBackTimeA"},
-        {"LookBackTimeB"},  {"RxResumeDelay"},   {"TxResumeDelay"},  {"ScanType"},
-        {"ScanEntryTone"},  {"WaitTime"},        {"PriorityGroup1"}, {"PriorityChannel1"},
-        {"PriorityGroup2"}, {"PriorityChannel2"}};
+        {"ScanMode", Shown::Number, "cmbScanMode"},
+        {"PriorityMode", Shown::Number, "cmbPriorityMode"},
+        {"RevertChannel", Shown::Number, "cmbRevertChannel"},
+        {"LookBackTimeA", Shown::Number, "cmbLookBackTimeA"},
+        {"LookBackTimeB", Shown::Number, "cmbLookBackTimeB"},
+        {"RxResumeDelay", Shown::Number, "cmbRxResumeDelay"},
+        {"TxResumeDelay", Shown::Number, "cmbTxResumeDelay"},
+        {"ScanType", Shown::Number, "cmbScanType"},
+        {"ScanEntryTone", Shown::Number, "chkScanEntryTone"},
+        {"WaitTime", Shown::Number, "cmbWaitTime"},
+        {"PriorityGroup1"},
+        {"PriorityChannel1", Shown::Number, "cmbPriorityChannel1"},
+        {"PriorityGroup2"},
+        {"PriorityChannel2", Shown::Number, "cmbPriorityChannel2"}};
 };
 
 template <> struct FieldNames<AlertSettings> {
-    static constexpr FieldName kNames[] = {{"EmergencyMode"},          {"EmergencyIdType"},
-                                           {"EmergencyIdCode"},        {"AlarmTime"},
-                                           {"EmergencyTxTime"},        {"EmergencyRxTime"},
-                                           {"EmergencyChannelSelect"}, {"EmergencyChannel"},
-                                           {"EmergencyCycles"},        {"LoneWorkerAutoDetect"},
-                                           {"LoneWorkerPreAlertTime"}, {"LoneWorkerTime"}};
+    static constexpr FieldName kNames[] = {
+        {"EmergencyMode", Shown::Number, "cmbEmergencyMode"},
+        {"EmergencyIdType", Shown::Number, "cmbIdType"},
+        {"EmergencyIdCode", Shown::Number, "cmbIdCode"},
+        {"AlarmTime", Shown::Number, "cmbAlarmTime"},
+        {"EmergencyTxTime", Shown::Number, "cmbTxTime"},
+        {"EmergencyRxTime", Shown::Number, "cmbRxTime"},
+        {"EmergencyChannelSelect", Shown::Number, "cmbChannelSelect"},
+        {"EmergencyChannel", Shown::Number, "cmbEmergencyChannel"},
+        {"EmergencyCycles", Shown::Number, "cmbCycles"},
+        {"LoneWorkerAutoDetect", Shown::Number, "chkAutoDetect"},
+        {"LoneWorkerPreAlertTime", Shown::Number, "cmbPreAlertTime"},
+        {"LoneWorkerTime", Shown::Number, "cmbLoneWorkerTime"}};
 };
 
 template <> struct FieldNames<DtmfSettings> {
@@ -142,19 +170,19 @@ template <> struct FieldNames<DtmfSettings> {
                                            {"EotCode"},
                                            {"KillCode"},
                                            {"StunCode"},
-                                           {"AniEnabled"},
-                                           {"ToneTimeIndex"},
-                                           {"PttIdMode"},
+                                           {"AniEnabled", Shown::Number, "cmbAni"},
+                                           {"ToneTimeIndex", Shown::Number, "cmbToneTime"},
+                                           {"PttIdMode", Shown::Number, "cmbPttIdMode"},
                                            {"OwnId", Shown::Text},
-                                           {"SeparatorDigit"},
-                                           {"GroupDigit"},
-                                           {"DecodeResponse"},
-                                           {"FirstDigitDelay"},
-                                           {"PreSendDelay"},
-                                           {"ResetTime"},
-                                           {"PostSendDelay"},
-                                           {"PauseTime"},
-                                           {"SideTone"}};
+                                           {"SeparatorDigit", Shown::Number, "cmbSeparator"},
+                                           {"GroupDigit", Shown::Number, "cmbGroup"},
+                                           {"DecodeResponse", Shown::Number, "cmbDecodeResponse"},
+                                           {"FirstDigitDelay", Shown::Number, "cmbFirstDigitDelay"},
+                                           {"PreSendDelay", Shown::Number, "cmbPreSendDelay"},
+                                           {"ResetTime", Shown::Number, "cmbResetTime"},
+                                           {"PostSendDelay", Shown::Number, "cmbPostSendDelay"},
+                                           {"PauseTime", Shown::Number, "cmbPauseTime"},
+                                           {"SideTone", Shown::Number, "chkSideTone"}};
 };
 
 template <> struct FieldNames<ContactBookEntry> {
@@ -169,20 +197,20 @@ template <> struct FieldNames<TwoToneCode> {
 template <> struct FieldNames<TwoToneSettings> {
     static constexpr FieldName kNames[] = {{"DecodeFirstTone"},
                                            {"DecodeSecondTone"},
-                                           {"DecodeFormat"},
+                                           {"DecodeFormat", Shown::Number, "cboDecodeFormat"},
                                            {"DecodeFirstDivider"},
                                            {"DecodeSecondDivider"},
-                                           {"EncodeTime4"},
-                                           {"DecodeResponse"},
-                                           {"SideTone"},
+                                           {"EncodeTime4", Shown::Number, "cboEncodeTime4"},
+                                           {"DecodeResponse", Shown::Number, "cboDecodeResponse"},
+                                           {"SideTone", Shown::Number, "chkSideTone"},
                                            {"ToneA"},
                                            {"ToneB"},
                                            {"ToneC"},
                                            {"ToneD"},
-                                           {"EncodeTime1"},
-                                           {"EncodeTime2"},
-                                           {"EncodeTime3"},
-                                           {"EncodeGap"},
+                                           {"EncodeTime1", Shown::Number, "cboEncodeTime1"},
+                                           {"EncodeTime2", Shown::Number, "cboEncodeTime2"},
+                                           {"EncodeTime3", Shown::Number, "cboEncodeTime3"},
+                                           {"EncodeGap", Shown::Number, "cboEncodeGap"},
                                            {"code "}};
 };
 
@@ -201,14 +229,25 @@ template <> struct FieldNames<FiveToneInfoCode> {
 };
 
 template <> struct FieldNames<FiveToneSettings> {
-    static constexpr FieldName kNames[] = {
-        {"HeaderByte0"},  {"DecodeResponse"},  {"Standard"},
-        {"OwnIdLength"},  {"ToneTime"},        {"OwnId", Shown::Text},
-        {"Setting60307"}, {"Setting60081"},    {"Setting60308"},
-        {"Setting60309"}, {"FirstDigitDelay"}, {"PauseTime"},
-        {"PauseDigit"},   {"SideTone"},        {"AniSeparator"},
-        {"info code "},   {"PttIdBeginCode"},  {"PttIdEndCode"},
-        {"code "}};
+    static constexpr FieldName kNames[] = {{"HeaderByte0"},
+                                           {"DecodeResponse", Shown::Number, "cboDecodeResponse"},
+                                           {"Standard", Shown::Number, "cboStandard"},
+                                           {"OwnIdLength"},
+                                           {"ToneTime", Shown::Number, "cboToneTime"},
+                                           {"OwnId", Shown::Text},
+                                           {"Setting60307", Shown::Number, "cboSetting60307"},
+                                           {"Setting60081", Shown::Number, "cboSetting60081"},
+                                           {"Setting60308", Shown::Number, "cboSetting60308"},
+                                           {"Setting60309", Shown::Number, "cboSetting60309"},
+                                           {"FirstDigitDelay", Shown::Number, "cboFirstDigitDelay"},
+                                           {"PauseTime", Shown::Number, "cboPauseTime"},
+                                           {"PauseDigit", Shown::Number, "cboPauseDigit"},
+                                           {"SideTone", Shown::Number, "chkSideTone"},
+                                           {"AniSeparator"},
+                                           {"info code "},
+                                           {"PttIdBeginCode"},
+                                           {"PttIdEndCode"},
+                                           {"code "}};
 };
 
 template <class R>
@@ -300,12 +339,35 @@ std::string ToneText(std::string code, const LanguageTexts& texts) {
     return ToneCodeToText(code, off);
 }
 
+// A value a list has no entry for: its stored number, bracketed so that it never reads like an
+// entry ("(9)" beside the entries "Off", "1" .. "5").
+template <class T> std::string Unlisted(T value) {
+    return "(" + std::to_string(+value) + ")";
+}
+
 template <std::size_t N> std::string DtmfText(const DtmfCode<N>& code) {
     std::string digits = code.Digits.Raw().substr(0, std::clamp<std::size_t>(code.Length, 0, N));
     for (char& c : digits)
         c = c == 'E' ? '*' : c == 'F' ? '#' : c;
     return OrEmpty(digits);
 }
+
+// The editors' lists of every record that has some, built when first needed.
+using ListCache = std::tuple<std::optional<std::vector<ShownList<ChannelRecord>>>,
+                             std::optional<std::vector<ShownList<OptionSettings>>>,
+                             std::optional<std::vector<ShownList<ScanSettings>>>,
+                             std::optional<std::vector<ShownList<AlertSettings>>>,
+                             std::optional<std::vector<ShownList<DtmfSettings>>>,
+                             std::optional<std::vector<ShownList<TwoToneSettings>>>,
+                             std::optional<std::vector<ShownList<FiveToneSettings>>>>;
+
+template <class R, class Cache> struct InCache : std::false_type {};
+template <class R, class... Lists>
+struct InCache<R, std::tuple<Lists...>>
+    : std::bool_constant<(std::is_same_v<std::optional<std::vector<ShownList<R>>>, Lists> || ...)> {
+};
+template <class R>
+concept Listed = InCache<R, ListCache>::value;
 
 class Comparer {
 public:
@@ -336,7 +398,7 @@ public:
         static_assert(std::size(names) ==
                       std::tuple_size_v<std::remove_cvref_t<decltype(members)>>);
         [&]<std::size_t... I>(std::index_sequence<I...>) {
-            (Member(a.*std::get<I>(members), b.*std::get<I>(members), where, names[I]), ...);
+            (Member(a, b, a.*std::get<I>(members), b.*std::get<I>(members), where, names[I]), ...);
         }
         (std::make_index_sequence<std::size(names)>());
     }
@@ -354,14 +416,26 @@ public:
     std::vector<FieldDifference> found;
 
 private:
-    template <class T>
-    void Member(const T& a, const T& b, const std::string& where, const FieldName& name) {
+    template <class R, class T>
+    void Member(const R& recordA, const R& recordB, const T& a, const T& b,
+                const std::string& where, const FieldName& name) {
         if (a == b)
             return;
-        const std::string words = name.name.ends_with(' ') || name.name == "M"
+        const std::string separator = where.empty() || where.ends_with(' ') ? "" : " ";
+        if constexpr (std::is_arithmetic_v<T> && Listed<R>) {
+            if (const ShownList<R>* list = ListNamed<R>(name.list)) {
+                const auto read = [list](const R& record, T value) {
+                    const std::string entry = list->entry(record);
+                    return entry.empty() ? Unlisted(value) : entry;
+                };
+                Add(where + separator + list->caption, read(recordA, a), read(recordB, b));
+                return;
+            }
+        }
+        const std::string words = name.caption[0] != 0 ? CaptionText(name.caption)
+                                  : name.name.ends_with(' ') || name.name == "M"
                                       ? std::string(name.name)
                                       : FieldWords(name.name, texts_);
-        const std::string separator = where.empty() ? "" : " ";
         if constexpr (requires { T::kLength; })
             AddText(where + separator + words, a.Raw(), b.Raw(), name.shown);
         else
@@ -381,7 +455,28 @@ private:
         return OrEmpty(RecordTextForDisplay(raw));
     }
 
+    std::string CaptionText(const std::array<int, 2>& keys) const {
+        std::string text = texts_.GetLanguageText(keys[0]);
+        if (keys[1] != 0)
+            text += " " + texts_.GetLanguageText(keys[1]);
+        return text;
+    }
+
+    // The editor's list called `name`; nullptr for a field no list shows.
+    template <class R> const ShownList<R>* ListNamed(std::string_view name) {
+        auto& lists = std::get<std::optional<std::vector<ShownList<R>>>>(lists_);
+        if (name.empty())
+            return nullptr;
+        if (!lists)
+            lists = ShownListsOf<R>(texts_);
+        const auto found =
+            std::find_if(lists->begin(), lists->end(),
+                         [name](const ShownList<R>& list) { return list.name == name; });
+        return found == lists->end() ? nullptr : &*found;
+    }
+
     const LanguageTexts& texts_;
+    ListCache lists_;
 };
 
 void CompareChannels(const ChannelTable& a, const ChannelTable& b, Comparer& comparer) {
@@ -433,17 +528,27 @@ std::vector<FieldDifference> CompareCodeplugs(const Codeplug& before, const Code
     CompareChannels(before.channels, after.channels, comparer);
     const SettingsRecord& a = before.settings;
     const SettingsRecord& b = after.settings;
-    comparer.Record(a.option, b.option, "Option");
-    comparer.Field(before.Option1734, after.Option1734,
-                   "Option " + FieldWords("Option1734", texts));
-    comparer.Field(before.Option1735, after.Option1735,
-                   "Option " + FieldWords("Option1735", texts));
-    comparer.Record(a.scan, b.scan, "Scan");
-    comparer.Record(a.alert, b.alert, "Emergency alarm");
-    comparer.Record(a.dtmf, b.dtmf, "DTMF");
-    comparer.Record(a.twoTone, b.twoTone, "2-Tone");
-    comparer.Record(a.fiveTone, b.fiveTone, "5-Tone");
-    comparer.Field(before.FiveToneExtra, after.FiveToneExtra, "5-Tone decode time");
+    // Each record under its editor's window caption.
+    const auto caption = [&texts](std::string_view section, std::string_view key) {
+        return PlainCaption(texts.GetLanguageText(section, key)) + ": ";
+    };
+    const std::string option = caption("OTHER", "1701");
+    comparer.Record(a.option, b.option, option);
+    comparer.Field(before.Option1734, after.Option1734, option + FieldWords("Option1734", texts));
+    comparer.Field(before.Option1735, after.Option1735, option + FieldWords("Option1735", texts));
+    comparer.Record(a.scan, b.scan, caption("OTHER", "2400"));
+    comparer.Record(a.alert, b.alert, caption("OTHER", "2600"));
+    comparer.Record(a.dtmf, b.dtmf, caption("OTHER", "1023"));
+    comparer.Record(a.twoTone, b.twoTone, caption("OPTION", "60051"));
+    const std::string fiveTone = caption("OPTION", "60052");
+    comparer.Record(a.fiveTone, b.fiveTone, fiveTone);
+    // The decode time list shows its position's entry, the stored value being the position.
+    const TextList decodeTimes = DecodeTimeItems();
+    const auto decodeTime = [&decodeTimes](std::uint8_t value) {
+        return value < decodeTimes.size() ? decodeTimes[value] : Unlisted(value);
+    };
+    comparer.Add(fiveTone + texts.GetLanguageText("OPTION", "60315"),
+                 decodeTime(before.FiveToneExtra), decodeTime(after.FiveToneExtra));
     comparer.Field(before.contactBook, after.contactBook, "Contact book ");
     comparer.Field(before.reserved, after.reserved, "Reserved ");
     CompareEmbedded(before.embedded, after.embedded, comparer);

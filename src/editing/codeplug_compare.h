@@ -10,20 +10,21 @@
 namespace krv {
 
 // One field that differs between two codeplugs, in the words and units a user reads:
-// where = "CH 12 RX frequency", before = "462.56250 MHz", after = "462.57500 MHz".
+// where = "CH 12 RX Frequency", before = "462.56250 MHz", after = "462.57500 MHz". A settings
+// field reads as its editor shows it: "Scan: Scan Mode", before = "Off", after = "On".
 struct FieldDifference {
     std::string where;
     std::string before;
     std::string after;
 
-    // "CH 12 RX frequency: 462.56250 MHz → 462.57500 MHz"
+    // "CH 12 RX Frequency: 462.56250 MHz → 462.57500 MHz"
     std::string Text() const;
     bool operator==(const FieldDifference&) const = default;
 };
 
 // Every field of `after` that differs from `before`, record by record: the channels matched by
-// their number, then the settings, the contact book and the embedded information. The option
-// captions are taken from `texts`.
+// their number, then the settings, the contact book and the embedded information. The editors'
+// captions and list entries are taken from `texts`.
 std::vector<FieldDifference> CompareCodeplugs(const Codeplug& before, const Codeplug& after,
                                               const LanguageTexts& texts);
 

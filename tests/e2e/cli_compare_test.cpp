@@ -34,7 +34,7 @@ TEST_F(CliCompare, DiffExitsLikeDiff) {
     ASSERT_EQ(RunCli({"decode", File("changed.bin"), "-o", File("changed.dat")}).exitCode, 0);
     const auto differ = RunCli({"diff", data, File("changed.dat")});
     EXPECT_EQ(differ.exitCode, 1) << differ.err;
-    EXPECT_EQ(differ.out, "CH VFO RX frequency: 445.00000 MHz \u2192 545.00000 MHz\n");
+    EXPECT_EQ(differ.out, "CH VFO RX Frequency: 445.00000 MHz \u2192 545.00000 MHz\n");
 
     EXPECT_EQ(RunCli({"diff", data, File("missing.dat")}).exitCode, 2);
     EXPECT_EQ(RunCli({"diff", data}).exitCode, 2);
@@ -56,7 +56,7 @@ TEST_F(CliCompare, VerifyNamesTheChannelThatDiffersInTheRadio) {
     SimProcess sim(UnpacedRadio(ChangedVfo(encoded)));
     const auto run = RunCli({"verify", "--port", sim.DevicePath(), data});
     EXPECT_EQ(run.exitCode, 1) << run.err;
-    EXPECT_EQ(run.out, "CH VFO RX frequency: 445.00000 MHz \u2192 545.00000 MHz\n");
+    EXPECT_EQ(run.out, "CH VFO RX Frequency: 445.00000 MHz \u2192 545.00000 MHz\n");
     EXPECT_EQ(FileBytes(data), dataBefore);
 }
 

@@ -18,7 +18,7 @@ const CliCommand kDiffCommand{
     "diff", "shows what differs between two data files",
     "usage: krv660 diff A.dat B.dat\n"
     "  Prints every field that differs between the two data files (with their channel files),\n"
-    "  one line each: \"CH 12 RX frequency: 462.56250 MHz \u2192 462.57500 MHz\". Exits with 0\n"
+    "  one line each: \"CH 12 RX Frequency: 462.56250 MHz \u2192 462.57500 MHz\". Exits with 0\n"
     "  when they hold the same data, 1 when they differ and 2 when one cannot be read.\n",
     RunDiff};
 

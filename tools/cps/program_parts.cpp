@@ -59,40 +59,26 @@ void StartProgram(ProgramData& data, const ProgramPaths& paths, LocaleAccess& lo
 
 namespace {
 
-// A menu entry's caption as a step's name: "Edit &Channel..." names "Edit Channel".
-QString StepName(QString caption) {
-    caption.remove('&');
-    if (caption.endsWith("..."))
-        caption.chop(3);
-    return caption.trimmed();
-}
-
 // Every command that changes the records becomes one step of the undo history; new data,
-// another file and a read from the radio start the history afresh. Edit > Undo and Redo
-// name the step they take back or make again.
+// another file and a successful read from the radio start the history afresh. Edit > Undo and
+// Redo name the step they take back or make again, in the language selected.
 RecordHistory* InstallUndoHistory(frmMain& window, ProgramData& data) {
     auto* history = new RecordHistory(data.codeplug, data.app, &window);
     QObject::connect(&window, &frmMain::CommandStarting, history,
                      [history](MainCommand) { history->Begin(); });
     QObject::connect(&window, &frmMain::CommandFinished, history,
                      [history](MainCommand command, const QString& caption) {
-                         const bool freshData =
-                             command == MainCommand::FileNew || command == MainCommand::InitData ||
-                             command == MainCommand::FileOpen || command == MainCommand::RadioRead;
-                         if (history->End(StepName(caption)) && freshData)
-                             history->Clear();
+                         history->End(CommandStepName(command, caption));
                      });
-    QObject::connect(history, &RecordHistory::Restored, &window, [&window, &data] {
+    QObject::connect(&window, &frmMain::LanguageChanged, history, &RecordHistory::Retranslate);
+    QObject::connect(history, &RecordHistory::Restored, &window, [&window] {
         window.ShowListByData();
         window.LoadShowTree();
         window.UpdateModifiedMark();
     });
     if (auto* edit = window.findChild<QMenu*>("mnuEdit")) {
-        QUndoStack& stack = history->Stack();
-        QAction* undo = stack.createUndoAction(
-            edit, QString::fromStdString(data.app.texts.GetLanguageText(7460)));
-        QAction* redo = stack.createRedoAction(
-            edit, QString::fromStdString(data.app.texts.GetLanguageText(7461)));
+        QAction* undo = history->CreateUndoAction(edit);
+        QAction* redo = history->CreateRedoAction(edit);
         undo->setObjectName("mnuEditUndo");
         redo->setObjectName("mnuEditRedo");
         undo->setShortcut(QKeySequence::Undo);
@@ -117,9 +103,7 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
             history->Begin();
             if (OpenChannelEditor(&window, data.app, data.codeplug, data.messages, row, column))
                 grid->ReShowGrid(0, row);
-            const QString step = QString::fromStdString(data.app.texts.GetLanguageText(7468) + " " +
-                                                        ChannelLabel(row));
-            history->End(step);
+            history->End(ChannelEditStepName(row));
         });
 
     FileCommands* files = InstallFileCommands(window, data.context, paths.InitFolder());
@@ -128,9 +112,15 @@ void InstallMainWindowParts(frmMain& window, ProgramData& data, const ProgramPat
     // New data forgets what the last radio reported about itself.
     const auto forgetRadio = [radio] { radio->Engine().ForgetRadioStatus(); };
     QObject::connect(files, &FileCommands::NewDataMade, radio, forgetRadio);
-    QObject::connect(radio, &RadioCommands::EmbeddedMessageRead, &window, [&window, &data] {
-        OpenEmbeddedInfo(&window, data.app, data.codeplug.embedded);
-    });
+    for (const auto fresh : {&FileCommands::NewDataMade, &FileCommands::DataOpened})
+        QObject::connect(files, fresh, history, &RecordHistory::Clear);
+    QObject::connect(radio, &RadioCommands::RadioRead, history, &RecordHistory::Clear);
+    QObject::connect(radio, &RadioCommands::EmbeddedMessageRead, &window,
+                     [&window, &data, history] {
+                         // The read ends behind the window, after its command: a step of its own.
+                         history->Adopt(CommandStepName(MainCommand::EmbeddedRead, {}));
+                         OpenEmbeddedInfo(&window, data.app, data.codeplug.embedded);
+                     });
 
     window.SetCommandHandler(MainCommand::FunctionSettings, [&window, &data] {
         if (OpenFunctionSettings(&window, data.app, data.codeplug)) {

@@ -4,6 +4,7 @@
 #include "ui/main/frm_language.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/frm_splash.h"
+#include "ui/main/record_history.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -38,6 +39,32 @@ Picture MenuPicture(const char* picture, const char* menuName, bool factoryMode)
             }};
 }
 
+// The Edit menu with a step to undo and one to redo: two changes of a byte no window shows,
+// named as a channel edit and the scan editor would name theirs, the second one undone. The byte
+// is put back when the window goes.
+Picture EditMenuWithStepsPicture() {
+    return {"main_menu_edit_undo", [](const Scene& scene, QWidget*& shown) -> Window {
+                auto window = MainWindow(scene);
+                auto* history = window->findChild<RecordHistory*>();
+                std::uint8_t& byte = scene.data.codeplug.reserved[0];
+                const std::uint8_t kept = byte;
+                for (const StepName& step :
+                     {ChannelEditStepName(12), CommandStepName(MainCommand::Scan, {})}) {
+                    history->Begin();
+                    ++byte;
+                    history->End(step);
+                }
+                history->Undo();
+                QObject::connect(window.get(), &QObject::destroyed, [&byte, kept] { byte = kept; });
+                window->show();
+                auto* menu = window->menuBar()->findChild<QMenu*>("mnuEdit");
+                const QRect title = window->menuBar()->actionGeometry(menu->menuAction());
+                menu->popup(window->menuBar()->mapToGlobal(title.bottomLeft()));
+                shown = menu;
+                return window;
+            }};
+}
+
 Picture MainWindowPicture(const char* picture, bool factoryMode) {
     return {picture, [factoryMode](const Scene& s, QWidget*&) -> Window {
                 return MainWindow(s, factoryMode);
@@ -51,6 +78,7 @@ std::vector<Picture> MainWindowPictures() {
         MenuPicture("main_menu_model", "MnuModel"),
         MenuPicture("main_menu_channel", "MnuCHEdit"),
         MenuPicture("main_menu_edit", "mnuEdit"),
+        EditMenuWithStepsPicture(),
         MenuPicture("main_menu_set", "MnuSet"),
         MenuPicture("main_menu_program", "mnuPro"),
         MenuPicture("main_menu_view", "MnuView"),

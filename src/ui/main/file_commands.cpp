@@ -175,6 +175,7 @@ void FileCommands::FileOpen() {
         return;
     if (!OpenDataFile(context_, *path))
         return; // the reason is shown already
+    emit DataOpened();
     emit DataChanged();
     emit StatusChanged(OpenedStatus(*path));
 }

@@ -87,6 +87,8 @@ signals:
     void DataChanged();
     // New data replaced the records; what was known about the last radio no longer holds.
     void NewDataMade();
+    // A data file replaced the records.
+    void DataOpened();
     // A command ended with something to say in the status bar.
     void StatusChanged(const krv::StatusText& status);
 

@@ -24,7 +24,7 @@ struct Comparison {
 };
 
 // Shows every field where the program's data differs from the radio or a file, one line each
-// ("CH 12 RX frequency: 462.56250 MHz → 462.57500 MHz", the program's value first), with their
+// ("CH 12 RX Frequency: 462.56250 MHz → 462.57500 MHz", the program's value first), with their
 // count; when nothing differs, a sentence says so in place of the empty list. Copy puts every
 // line on the clipboard; Close and Esc close it.
 class FrmDifferences : public QDialog {

@@ -200,6 +200,7 @@ void frmMain::Form_ReLoad() {
             tree_->setCurrentItem(*it);
     ShowListByData();
     ShowStatus(status_);
+    emit LanguageChanged();
 }
 
 void frmMain::ApplyOptionFlags() {

@@ -74,6 +74,8 @@ signals:
     // Around every command the window runs, with the caption of the entry that asked for it.
     void CommandStarting(krv::MainCommand command);
     void CommandFinished(krv::MainCommand command, const QString& caption);
+    // The window was translated into another language.
+    void LanguageChanged();
 
 protected:
     // Enter and Space on a tree node open it as a click does.
