@@ -479,6 +479,18 @@ private:
     ListCache lists_;
 };
 
+// A channel that one side lacks: the other side's channel by its frequency and name, so that
+// the line says which channel came or went.
+std::string UseText(const ChannelTable& table, int index) {
+    if (index < 0)
+        return "(not in use)";
+    const ChannelRecord& channel = table.entries[index];
+    std::string text = "in use, " + MegahertzText(channel.RxFrequency.Raw());
+    if (const std::string name = RecordTextForDisplay(channel.Name.Raw()); !name.empty())
+        text += ", " + OrEmpty(name);
+    return text;
+}
+
 void CompareChannels(const ChannelTable& a, const ChannelTable& b, Comparer& comparer) {
     std::set<int> numbers;
     for (const ChannelTable* table : {&a, &b})
@@ -489,8 +501,7 @@ void CompareChannels(const ChannelTable& a, const ChannelTable& b, Comparer& com
         const int ia = ChannelIndexOf(a, number);
         const int ib = ChannelIndexOf(b, number);
         if (ia < 0 || ib < 0)
-            comparer.Add(where, ia < 0 ? "(not in use)" : "in use",
-                         ib < 0 ? "(not in use)" : "in use");
+            comparer.Add(where, UseText(a, ia), UseText(b, ib));
         else
             comparer.Record(a.entries[ia], b.entries[ib], where);
     }

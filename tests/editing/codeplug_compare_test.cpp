@@ -47,10 +47,17 @@ TEST_F(CodeplugCompare, OneChangedFieldOfEachRecordKindGivesOneLineNamingIt) {
          "CH 1 CTCSS/DCS Decode: Off \u2192 123.4"},
         {"channel added",
          [](Codeplug& c) {
-             c.channels.entries[2] = UsedChannel(30);
+             c.channels.entries[2] = UsedChannel(30, "046272500");
+             c.channels.entries[2].Name.Assign("DEPOT");
              c.channels.ChannelCount = 3;
          },
-         "CH 30: (not in use) \u2192 in use"},
+         "CH 30: (not in use) \u2192 in use, 462.72500 MHz, DEPOT"},
+        {"channel taken out",
+         [](Codeplug& c) {
+             c.channels.entries[0] = c.channels.entries[1];
+             c.channels.ChannelCount = 1;
+         },
+         "CH 1: in use, 462.56250 MHz \u2192 (not in use)"},
         {"option", [](Codeplug& c) { c.settings.option.Option1705 = 5; },
          "Function Settings: Squelch Level: 0 \u2192 5"},
         {"power-on message", [](Codeplug& c) { c.settings.option.PowerOnMessage.Assign("HELLO"); },
