@@ -27,6 +27,7 @@
 
 #include <fstream>
 
+using krv::test::AtPercent;
 using krv::test::Rig;
 using krv::test::SimProcess;
 using krv::test::Unpaced;
@@ -154,22 +155,6 @@ krv::test::Bytes RadioMemory() {
     const std::string serial = "SN0042";
     std::copy(serial.begin(), serial.end(), radio.codeplug.image.Range(0x0020, 12).begin());
     return {radio.codeplug.image.bytes.begin(), radio.codeplug.image.bytes.end()};
-}
-
-// Runs `action` on the progress window once its bar has reached `percent`, from the event loop
-// as a user's click would come.
-void AtPercent(krv::FrmProgress& window, int percent,
-               std::function<void(krv::FrmProgress&)> action) {
-    auto* bar = window.findChild<QProgressBar*>("ProgressBar1");
-    auto done = std::make_shared<bool>(false);
-    QObject::connect(bar, &QProgressBar::valueChanged, &window,
-                     [&window, percent, action, done](int value) {
-                         if (value < percent || *done)
-                             return;
-                         *done = true;
-                         QMetaObject::invokeMethod(
-                             &window, [&window, action] { action(window); }, Qt::QueuedConnection);
-                     });
 }
 
 // The radio simulator holding RadioMemory(), handing its replies over byte by byte as a UART

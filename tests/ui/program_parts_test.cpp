@@ -1,11 +1,9 @@
 // The main window as the program puts it together: what the editors' OK does to the window
 // around them.
 
-#include "app/language_choice.h"
-#include "files/new_data.h"
 #include "files/saved_copy.h"
 #include "print/frm_print_list.h"
-#include "program_parts.h"
+#include "support/program_window.h"
 #include "support/ui_fixture.h"
 #include "ui/common/cell_grid_view.h"
 #include "ui/main/channel_grid.h"
@@ -26,15 +24,15 @@ class ProgramPartsTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder_;
-    std::unique_ptr<krv::ProgramData> data_;
     krv::ProgramPaths paths_ = krv::test::ShippedProgramFolder();
-    std::unique_ptr<krv::SettingsStore> settings_;
-    std::unique_ptr<krv::frmMain> window_;
+    krv::test::ProgramWindow program_;
 
-    krv::ChannelGrid& Grid() { return *window_->findChild<krv::ChannelGrid*>("MSFlexGrid1"); }
+    krv::ChannelGrid& Grid() {
+        return *program_.window->findChild<krv::ChannelGrid*>("MSFlexGrid1");
+    }
 
     void Run(const char* action) {
-        auto* entry = window_->findChild<QAction*>(action);
+        auto* entry = program_.window->findChild<QAction*>(action);
         QVERIFY2(entry && entry->isEnabled(), action);
         entry->trigger();
     }
@@ -48,26 +46,14 @@ class ProgramPartsTest : public QObject {
     }
 
     void MakeWindow(bool factoryMode) {
-        window_.reset();
-        data_ = std::make_unique<krv::ProgramData>();
-        data_->app.FactoryMode = factoryMode;
-        krv::SelectLanguage(data_->app, paths_, 1);
-        krv::NewData(data_->context, paths_.InitFolder());
-        krv::TakeSavedCopy(data_->context);
-        settings_ = std::make_unique<krv::SettingsStore>(
-            krv::SettingsStore::InFile(folder_.filePath("settings.ini")));
-        window_ = std::make_unique<krv::frmMain>(data_->app, paths_, *settings_);
-        krv::InstallMainWindowParts(*window_, *data_, paths_);
-        window_->show();
+        program_.Make(paths_, folder_.filePath("settings.ini"), factoryMode);
+        program_.window->show();
     }
 
 private slots:
     void init() { MakeWindow(false); }
 
-    void cleanup() {
-        window_.reset();
-        data_.reset();
-    }
+    void cleanup() { program_.Close(); }
 
     void okOfTheChannelEditorRedrawsTheChannelsRow() {
         Grid().SetCurrentCell(12, 1);
@@ -80,13 +66,13 @@ private slots:
     }
 
     void okOfTheFunctionSettingsRefillsTheGrid() {
-        krv::ChannelTable& table = data_->codeplug.channels;
+        krv::ChannelTable& table = program_.data->codeplug.channels;
         krv::ChannelRecord channel = krv::NewChannelRecord(25);
         channel.Valid = 1;
         channel.RxFrequency.Assign("046256250");
         table.entries[static_cast<std::size_t>(table.ChannelCount++)] = channel;
-        data_->codeplug.settings.option.ExtendedChannels = 0;
-        window_->ShowListByData();
+        program_.data->codeplug.settings.option.ExtendedChannels = 0;
+        program_.window->ShowListByData();
         QCOMPARE(Grid().RowHeightTwips(25), 0);
 
         AnswerWithOk([](QWidget& settings) {
@@ -95,13 +81,13 @@ private slots:
             emit channels->activated(1);
         });
         Run("MnuViewSetMode");
-        QCOMPARE(int(data_->codeplug.settings.option.ExtendedChannels), 1);
+        QCOMPARE(int(program_.data->codeplug.settings.option.ExtendedChannels), 1);
         QCOMPARE(Grid().RowHeightTwips(25), 300);
         QCOMPARE(Grid().CellText(25, 1), QString("462.56250"));
     }
 
     void filePrintSavesThePrintoutOfTheDataInMemory() {
-        data_->document.filePath = folder_.filePath("mine.dat").toStdString();
+        program_.data->document.filePath = folder_.filePath("mine.dat").toStdString();
         const QString pdf = folder_.filePath("mine.pdf");
         bool closed = false;
         krv::test::AnswerNextModal([&](QWidget& dialog) {
@@ -130,8 +116,8 @@ private slots:
             testData.findChild<QLineEdit*>("txtTestData2")->setText("5A");
         });
         Run("mnuTestData");
-        QCOMPARE(int(data_->document.FactoryTestData[2]), 0x5A);
-        QVERIFY(krv::IsDataModified(data_->context));
+        QCOMPARE(int(program_.data->document.FactoryTestData[2]), 0x5A);
+        QVERIFY(krv::IsDataModified(program_.data->context));
 
         QString opened;
         krv::test::AnswerNextModal([&opened](QWidget& autoTest) {
@@ -140,39 +126,39 @@ private slots:
         });
         Run("MnuHelpAutoTest");
         QCOMPARE(opened, QString("Frm_AutoTest"));
-        QVERIFY(!data_->app.AutoTestMode);
+        QVERIFY(!program_.data->app.AutoTestMode);
     }
 
     void dtmfEntryEditsTheDataOfARadioWithTheOption() {
-        data_->app.OptionFlags = {0, 0, 1, 0};
-        window_->ApplyOptionFlags();
-        QVERIFY(window_->findChild<QAction*>("MnuViewDTMF")->isVisible());
+        program_.data->app.OptionFlags = {0, 0, 1, 0};
+        program_.window->ApplyOptionFlags();
+        QVERIFY(program_.window->findChild<QAction*>("MnuViewDTMF")->isVisible());
         AnswerWithOk([](QWidget& editor) {
             editor.findChild<QLineEdit*>("txtCode0")->setText("1*2");
             editor.findChild<QLineEdit*>("txtOwnId")->setText("321");
         });
         Run("MnuViewDTMF");
-        const krv::DtmfSettings& dtmf = data_->codeplug.settings.dtmf;
+        const krv::DtmfSettings& dtmf = program_.data->codeplug.settings.dtmf;
         QCOMPARE(dtmf.MemoryCodes[0].Digits.Stripped(), std::string("1E2"));
         QCOMPARE(dtmf.OwnId.Raw(), std::string("321"));
     }
 
     void okOfTheTwoToneEditorMovesChannelsOffEmptiedCodes() {
-        krv::TwoToneSettings& twoTone = data_->codeplug.settings.twoTone;
+        krv::TwoToneSettings& twoTone = program_.data->codeplug.settings.twoTone;
         twoTone.Codes[5] = twoTone.Codes[0];
-        krv::ChannelTable& table = data_->codeplug.channels;
+        krv::ChannelTable& table = program_.data->codeplug.channels;
         krv::ChannelRecord channel = krv::NewChannelRecord(12);
         channel.Valid = 1;
         channel.RxFrequency.Assign("046256250");
         channel.SignallingType = 2;
         channel.TwoToneIndex = 5;
         table.entries[static_cast<std::size_t>(table.ChannelCount++)] = channel;
-        window_->ShowListByData();
+        program_.window->ShowListByData();
         QCOMPARE(Grid().CellText(12, 10), QString("2tone 5"));
 
-        data_->app.OptionFlags[krv::kTwoToneFlag] = 1;
-        window_->ApplyOptionFlags();
-        QVERIFY(window_->findChild<QAction*>("MnuView2Tone")->isVisible());
+        program_.data->app.OptionFlags[krv::kTwoToneFlag] = 1;
+        program_.window->ApplyOptionFlags();
+        QVERIFY(program_.window->findChild<QAction*>("MnuView2Tone")->isVisible());
         AnswerWithOk([](QWidget& editor) {
             auto& grid = *editor.findChild<krv::CellGridView*>("grdTwoTone");
             grid.GoTo({5, 1});
@@ -189,12 +175,12 @@ private slots:
             editor.findChild<QComboBox*>("cmbScanMode")->setCurrentIndex(1);
         });
         Run("MnuViewScan");
-        QCOMPARE(int(data_->codeplug.settings.scan.ScanMode), 1);
+        QCOMPARE(int(program_.data->codeplug.settings.scan.ScanMode), 1);
 
         AnswerWithOk(
             [](QWidget& editor) { editor.findChild<QComboBox*>("cmbCycles")->setCurrentIndex(4); });
         Run("MnuViewAlert");
-        QCOMPARE(int(data_->codeplug.settings.alert.EmergencyCycles), 4);
+        QCOMPARE(int(program_.data->codeplug.settings.alert.EmergencyCycles), 4);
 
         AnswerWithOk([](QWidget& editor) {
             auto& grid = *editor.findChild<krv::CellGridView*>("grdBook");
@@ -203,11 +189,11 @@ private slots:
             qobject_cast<QLineEdit*>(grid.OpenEditor())->setText("NEW");
         });
         Run("MnuCommBook");
-        QCOMPARE(data_->codeplug.contactBook[3].Name.Stripped(), std::string("NEW"));
+        QCOMPARE(program_.data->codeplug.contactBook[3].Name.Stripped(), std::string("NEW"));
     }
 
     void okOfTheFiveToneEditorMovesChannelsOffEmptiedCodes() {
-        krv::FiveToneSettings& fiveTone = data_->codeplug.settings.fiveTone;
+        krv::FiveToneSettings& fiveTone = program_.data->codeplug.settings.fiveTone;
         fiveTone.OwnId.Assign("67890");
         fiveTone.OwnIdLength = 5;
         for (const std::size_t n : {2u, 6u}) {
@@ -215,20 +201,20 @@ private slots:
             fiveTone.Codes[n].Digits.Assign("12345");
             fiveTone.Codes[n].DigitCount = 5;
         }
-        krv::ChannelTable& table = data_->codeplug.channels;
+        krv::ChannelTable& table = program_.data->codeplug.channels;
         krv::ChannelRecord channel = krv::NewChannelRecord(12);
         channel.Valid = 1;
         channel.RxFrequency.Assign("046256250");
         channel.SignallingType = 3;
         channel.FiveToneIndex = 6;
         table.entries[static_cast<std::size_t>(table.ChannelCount++)] = channel;
-        window_->ShowListByData();
+        program_.window->ShowListByData();
         QCOMPARE(Grid().CellText(12, 10), QString("5tone 6"));
 
-        data_->app.OptionFlags[krv::kFiveToneFlag] = 1;
-        window_->ApplyOptionFlags();
-        QVERIFY(window_->findChild<QAction*>("MnuView5Tone")->isVisible());
-        QVERIFY(window_->findChild<QAction*>("MnuView5Tone")->isEnabled());
+        program_.data->app.OptionFlags[krv::kFiveToneFlag] = 1;
+        program_.window->ApplyOptionFlags();
+        QVERIFY(program_.window->findChild<QAction*>("MnuView5Tone")->isVisible());
+        QVERIFY(program_.window->findChild<QAction*>("MnuView5Tone")->isEnabled());
         AnswerWithOk([](QWidget& editor) {
             editor.findChild<QTabWidget*>("tabPages")->setCurrentIndex(2); // the code list
             auto& grid = *editor.findChild<krv::CellGridView*>("grdFiveTone");

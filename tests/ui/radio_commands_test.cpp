@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+using krv::test::AtPercent;
 using krv::test::Rig;
 using krv::test::ShippedApp;
 using krv::test::SimProcess;
@@ -61,22 +62,6 @@ krv::test::Bytes PatternMemory() {
         memory[i] = static_cast<std::uint8_t>(i * 31 + 7);
     std::fill_n(memory.begin() + 0x4C, 4, 0xFF);
     return memory;
-}
-
-// Runs `action` on the progress window once its bar has reached `percent`, from the event loop
-// as a user's click would come.
-void AtPercent(krv::FrmProgress& window, int percent,
-               std::function<void(krv::FrmProgress&)> action) {
-    auto* bar = window.findChild<QProgressBar*>("ProgressBar1");
-    auto done = std::make_shared<bool>(false);
-    QObject::connect(bar, &QProgressBar::valueChanged, &window,
-                     [&window, percent, action, done](int value) {
-                         if (value < percent || *done)
-                             return;
-                         *done = true;
-                         QMetaObject::invokeMethod(
-                             &window, [&window, action] { action(window); }, Qt::QueuedConnection);
-                     });
 }
 
 // Answers the password dialog once the link opens it over the progress window.

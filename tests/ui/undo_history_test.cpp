@@ -3,12 +3,10 @@
 // change in the language selected; new data, another file and a read from the radio start the
 // history afresh.
 
-#include "app/language_choice.h"
 #include "editing/record_snapshot.h"
 #include "files/contact_book_file.h"
-#include "files/new_data.h"
 #include "files/saved_copy.h"
-#include "program_parts.h"
+#include "support/program_window.h"
 #include "support/radio_rig.h"
 #include "support/ui_fixture.h"
 #include "ui/common/cell_grid_view.h"
@@ -78,15 +76,15 @@ class UndoHistoryTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder_;
-    std::unique_ptr<krv::ProgramData> data_;
     krv::ProgramPaths paths_ = krv::test::ShippedProgramFolder();
-    std::unique_ptr<krv::SettingsStore> settings_;
-    std::unique_ptr<krv::frmMain> window_;
+    krv::test::ProgramWindow program_;
 
-    krv::ChannelGrid& Grid() { return *window_->findChild<krv::ChannelGrid*>("MSFlexGrid1"); }
-    krv::RecordHistory& History() { return *window_->findChild<krv::RecordHistory*>(); }
-    QAction& Action(const char* name) { return *window_->findChild<QAction*>(name); }
-    krv::RecordSnapshot Records() const { return {data_->codeplug, data_->app}; }
+    krv::ChannelGrid& Grid() {
+        return *program_.window->findChild<krv::ChannelGrid*>("MSFlexGrid1");
+    }
+    krv::RecordHistory& History() { return *program_.window->findChild<krv::RecordHistory*>(); }
+    QAction& Action(const char* name) { return *program_.window->findChild<QAction*>(name); }
+    krv::RecordSnapshot Records() const { return {program_.data->codeplug, program_.data->app}; }
     QString UndoText() { return Action("mnuEditUndo").text().remove('&'); }
     QString RedoText() { return Action("mnuEditRedo").text().remove('&'); }
     fs::path InFolder(const char* name) const { return folder_.filePath(name).toStdString(); }
@@ -98,16 +96,8 @@ class UndoHistoryTest : public QObject {
     }
 
     void MakeWindow(const krv::ProgramPaths& paths) {
-        window_.reset();
-        data_ = std::make_unique<krv::ProgramData>();
-        krv::SelectLanguage(data_->app, paths, 1);
-        krv::NewData(data_->context, paths.InitFolder());
-        krv::TakeSavedCopy(data_->context);
-        settings_ = std::make_unique<krv::SettingsStore>(
-            krv::SettingsStore::InFile(folder_.filePath("settings.ini")));
-        window_ = std::make_unique<krv::frmMain>(data_->app, paths, *settings_);
-        krv::InstallMainWindowParts(*window_, *data_, paths);
-        auto* files = window_->findChild<krv::FileCommands*>();
+        program_.Make(paths, folder_.filePath("settings.ini"));
+        auto* files = program_.window->findChild<krv::FileCommands*>();
         // No to "save first?"; the other questions are agreed to.
         files->SetQuestionBox(Answering({QMessageBox::No, QMessageBox::Ok}));
         files->SetFileDialogs({
@@ -116,16 +106,16 @@ class UndoHistoryTest : public QObject {
             .saveFile = [this](QWidget*, const QString&,
                                const QString&) { return std::optional(InFolder("kept.dat")); },
         });
-        auto* exchange = window_->findChild<krv::ChannelExchange*>();
+        auto* exchange = program_.window->findChild<krv::ChannelExchange*>();
         exchange->SetQuestionBox(Answering({QMessageBox::Yes, QMessageBox::Ok}));
         exchange->SetFileDialogs({
             .openFile = [this](QWidget*,
                                const QString&) { return std::optional(InFolder("in.csv")); },
             .saveFile = [](QWidget*, const QString&) { return std::optional<fs::path>(); },
         });
-        window_->findChild<krv::RadioCommands*>()->SetQuestionBox(
+        program_.window->findChild<krv::RadioCommands*>()->SetQuestionBox(
             Answering({QMessageBox::No, QMessageBox::Ok, QMessageBox::Yes}));
-        window_->show();
+        program_.window->show();
     }
 
     // Channel 12 receiving on `megahertz`, through the channel editor.
@@ -140,7 +130,7 @@ class UndoHistoryTest : public QObject {
     // Channel 12 in use on a repeater frequency, put there as a file would hold it (no step of
     // its own).
     void PutChannel12() {
-        krv::ChannelTable& table = data_->codeplug.channels;
+        krv::ChannelTable& table = program_.data->codeplug.channels;
         krv::ChannelRecord channel = krv::NewChannelRecord(12);
         channel.Valid = 1;
         channel.RxFrequency.Assign("046260000");
@@ -149,17 +139,14 @@ class UndoHistoryTest : public QObject {
 
     // The radio with every signalling option: its editors are offered.
     void OfferSignalling() {
-        data_->app.OptionFlags = {1, 1, 1, 0};
-        window_->ApplyOptionFlags();
+        program_.data->app.OptionFlags = {1, 1, 1, 0};
+        program_.window->ApplyOptionFlags();
     }
 
 private slots:
     void init() { MakeWindow(paths_); }
 
-    void cleanup() {
-        window_.reset();
-        data_.reset();
-    }
+    void cleanup() { program_.Close(); }
 
     void everyKindOfChangeIsUndoneAndRedoneWhole() {
         struct Case {
@@ -187,7 +174,7 @@ private slots:
             {"channel pasted",
              [this] {
                  PutChannel12();
-                 window_->ShowListByData();
+                 program_.window->ShowListByData();
                  Grid().SetCurrentCell(12, 1);
                  Run("MnuCHCopy"); // a copy changes nothing
              },
@@ -222,7 +209,7 @@ private slots:
             {"2-Tone",
              [this] {
                  OfferSignalling();
-                 auto& codes = data_->codeplug.settings.twoTone.Codes;
+                 auto& codes = program_.data->codeplug.settings.twoTone.Codes;
                  codes[5] = codes[0];
              },
              [this] {
@@ -235,7 +222,7 @@ private slots:
             {"5-Tone",
              [this] {
                  OfferSignalling();
-                 krv::FiveToneSettings& fiveTone = data_->codeplug.settings.fiveTone;
+                 krv::FiveToneSettings& fiveTone = program_.data->codeplug.settings.fiveTone;
                  fiveTone.OwnId.Assign("67890"); // OK takes only a whole own ID
                  fiveTone.OwnIdLength = 5;
                  krv::FiveToneCode& code = fiveTone.Codes[6];
@@ -307,7 +294,7 @@ private slots:
         for (const Case& c : cases) {
             init();
             c.prepare();
-            window_->ShowListByData();
+            program_.window->ShowListByData();
             History().Clear(); // as the data was opened
             const krv::RecordSnapshot before = Records();
 
@@ -365,15 +352,15 @@ private slots:
         const krv::RecordSnapshot saved = Records();
         EditChannel12("462.6");
         EditChannel12("462.7");
-        QVERIFY(krv::IsDataModified(data_->context));
+        QVERIFY(krv::IsDataModified(program_.data->context));
         QCOMPARE(Grid().CellText(12, 1), QString("462.70000"));
         Run("mnuEditUndo");
         QCOMPARE(Grid().CellText(12, 1), QString("462.60000")); // the grid shows the step
-        QVERIFY(krv::IsDataModified(data_->context));
+        QVERIFY(krv::IsDataModified(program_.data->context));
         Run("mnuEditUndo");
         QVERIFY(Records() == saved);
-        QVERIFY(!krv::IsDataModified(data_->context));
-        QVERIFY(!window_->isWindowModified());
+        QVERIFY(!krv::IsDataModified(program_.data->context));
+        QVERIFY(!program_.window->isWindowModified());
         QVERIFY(!Action("mnuEditUndo").isEnabled());
     }
 
@@ -382,12 +369,12 @@ private slots:
     void undoAfterASaveMarksTheDataModified() {
         EditChannel12("462.6");
         Run("mnuFileSaveAs");
-        QVERIFY(!window_->isWindowModified());
+        QVERIFY(!program_.window->isWindowModified());
         Run("mnuEditUndo");
-        QVERIFY(window_->isWindowModified());
+        QVERIFY(program_.window->isWindowModified());
         QCOMPARE(Grid().CellText(12, 1), QString());
         Run("mnuEditRedo");
-        QVERIFY(!window_->isWindowModified());
+        QVERIFY(!program_.window->isWindowModified());
         QCOMPARE(Grid().CellText(12, 1), QString("462.60000"));
     }
 
@@ -396,7 +383,7 @@ private slots:
     void freshDataClearsTheHistory() {
         EditChannel12("462.6");
         Run("mnuFileSaveAs"); // kept.dat holds the records as they are
-        auto* files = window_->findChild<krv::FileCommands*>();
+        auto* files = program_.window->findChild<krv::FileCommands*>();
         files->SetFileDialogs({
             .openFile = [](QWidget*, const QString&,
                            const QString&) { return std::optional<fs::path>(); },
@@ -417,7 +404,7 @@ private slots:
             Run(entry);
             QVERIFY2(!Action("mnuEditUndo").isEnabled(), entry);
             QVERIFY2(!Action("mnuEditRedo").isEnabled(), entry);
-            QVERIFY2(!window_->isWindowModified(), entry);
+            QVERIFY2(!program_.window->isWindowModified(), entry);
         }
     }
 
@@ -427,10 +414,10 @@ private slots:
         Run("mnuFileOpen");
         const krv::RecordSnapshot opened = Records();
         EditChannel12("462.7");
-        QVERIFY(window_->isWindowModified());
+        QVERIFY(program_.window->isWindowModified());
         Run("mnuEditUndo");
         QVERIFY(Records() == opened);
-        QVERIFY(!window_->isWindowModified());
+        QVERIFY(!program_.window->isWindowModified());
         QVERIFY(!Action("mnuEditUndo").isEnabled());
     }
 
@@ -451,13 +438,13 @@ private slots:
             std::vector<std::string> args = {"--baud", "0", "--delivery", "bytes"};
             args.insert(args.end(), c.simulator.begin(), c.simulator.end());
             SimProcess sim({args, std::nullopt, false});
-            data_->app.comDevice = sim.DevicePath();
+            program_.data->app.comDevice = sim.DevicePath();
             EditChannel12("462.6");
             const krv::RecordSnapshot edited = Records();
 
             Run("mnuProRead");
 
-            QVERIFY2(window_->findChild<krv::RadioCommands*>()->ProgressWindow() == nullptr,
+            QVERIFY2(program_.window->findChild<krv::RadioCommands*>()->ProgressWindow() == nullptr,
                      c.kind);
             QCOMPARE(Action("mnuEditUndo").isEnabled(), !c.succeeds);
             QCOMPARE(Records() == edited, !c.succeeds);
@@ -475,7 +462,7 @@ private slots:
     void aChangeMadeOutsideACommandIsAStepOfItsOwn() {
         EditChannel12("462.6");
         const krv::RecordSnapshot edited = Records();
-        data_->codeplug.embedded.SerialNumber.Assign("SN0042");
+        program_.data->codeplug.embedded.SerialNumber.Assign("SN0042");
         const krv::RecordSnapshot outside = Records();
         Run("mnuEditUndo");
         QVERIFY(Records() == edited);
@@ -495,7 +482,7 @@ private slots:
         const std::string serial = "SN0042";
         std::copy(serial.begin(), serial.end(), memory.begin() + 0x0020);
         SimProcess sim({{"--baud", "0", "--delivery", "bytes"}, memory, false});
-        data_->app.comDevice = sim.DevicePath();
+        program_.data->app.comDevice = sim.DevicePath();
         EditChannel12("462.6");
         const krv::RecordSnapshot edited = Records();
         int shown = 0;
@@ -507,7 +494,7 @@ private slots:
         Run("MnuEMg");
 
         QTRY_COMPARE_WITH_TIMEOUT(shown, 1, 60000); // a stuck read fails instead of hanging
-        QCOMPARE(data_->codeplug.embedded.SerialNumber.Stripped(), serial);
+        QCOMPARE(program_.data->codeplug.embedded.SerialNumber.Stripped(), serial);
         QCOMPARE(UndoText(), QString("Undo Read Embedded Information"));
         Run("mnuEditUndo");
         QVERIFY(Records() == edited);
@@ -547,7 +534,7 @@ private slots:
         QCOMPARE(Action("mnuEditUndo").text(), QString::fromUtf8("撤销(&U) 扫描信息"));
         QVERIFY(!Action("mnuEditRedo").isEnabled());
         QCOMPARE(Action("mnuEditRedo").text(), QString::fromUtf8("重做(&R)"));
-        window_.reset(); // before its program folder goes
+        program_.Close(); // before its program folder goes
     }
 };
 

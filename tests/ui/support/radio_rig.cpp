@@ -4,6 +4,11 @@
 #include "files/new_data.h"
 #include "ui_fixture.h"
 
+#include <QMetaObject>
+#include <QProgressBar>
+
+#include <memory>
+
 namespace krv::test {
 
 ShippedApp::ShippedApp(std::int16_t language)
@@ -65,6 +70,19 @@ std::filesystem::path Rig::InitFolder() const {
 SimLaunch Unpaced(Bytes memory, std::vector<std::string> args) {
     args.insert(args.begin(), {"--baud", "0"});
     return {args, std::move(memory), false};
+}
+
+void AtPercent(FrmProgress& window, int percent, std::function<void(FrmProgress&)> action) {
+    auto* bar = window.findChild<QProgressBar*>("ProgressBar1");
+    auto done = std::make_shared<bool>(false);
+    QObject::connect(bar, &QProgressBar::valueChanged, &window,
+                     [&window, percent, action, done](int value) {
+                         if (value < percent || *done)
+                             return;
+                         *done = true;
+                         QMetaObject::invokeMethod(
+                             &window, [&window, action] { action(window); }, Qt::QueuedConnection);
+                     });
 }
 
 } // namespace krv::test

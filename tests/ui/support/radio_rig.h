@@ -8,6 +8,7 @@
 #include "platform/settings_store.h"
 #include "ui/main/file_commands.h"
 #include "ui/main/frm_main.h"
+#include "ui/main/frm_progress.h"
 #include "ui/main/radio_commands.h"
 
 #include <QMessageBox>
@@ -70,6 +71,10 @@ struct Rig : ShippedApp {
     // After a successful embedded message read; counted in embeddedShown either way.
     std::function<void()> onEmbeddedRead;
 };
+
+// Runs `action` on the progress window once its bar has reached `percent`, from the event loop
+// as a user's click would come.
+void AtPercent(FrmProgress& window, int percent, std::function<void(FrmProgress&)> action);
 
 // Simulator options for a line without pacing, so a whole transfer takes moments.
 SimLaunch Unpaced(Bytes memory, std::vector<std::string> args = {});
