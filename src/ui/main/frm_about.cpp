@@ -2,6 +2,7 @@
 
 #include "app/text_utils.h"
 #include "ui/common/apply_language.h"
+#include "ui/common/wrapped_label.h"
 #include "ui/main/application_title.h"
 #include "ui/main/toolbar_icons.h"
 
@@ -17,17 +18,6 @@
 
 namespace krv {
 
-namespace {
-
-QLabel* AddLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
-
 QString ProgramVersion() {
     return QStringLiteral(KRV_VERSION);
 }
@@ -41,13 +31,13 @@ frmAbout::frmAbout(const AppState& app, QWidget* parent)
     picture->setObjectName("picIcon");
     picture->setPixmap(ProgramIcon().pixmap(48, 48));
     picture->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    QLabel* title = AddLabel(this, "lblTitle");
+    QLabel* title = AddWrappedLabel(this, "lblTitle");
     title->setText(kApplicationTitle);
-    QLabel* version = AddLabel(this, "lblVersion");
+    QLabel* version = AddWrappedLabel(this, "lblVersion");
     version->setText(QString::fromStdString(app.texts.GetLanguageText(2200)) + ' ' +
                      ProgramVersion());
-    QLabel* description = TextKey(AddLabel(this, "lblDescription"), 2101);
-    QLabel* disclaimer = TextKey(AddLabel(this, "lblDisclaimer"), 2100);
+    QLabel* description = TextKey(AddWrappedLabel(this, "lblDescription"), 2101);
+    QLabel* disclaimer = TextKey(AddWrappedLabel(this, "lblDisclaimer"), 2100);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = TextKey(buttons->addButton(QDialogButtonBox::Ok), 101);
@@ -55,7 +45,7 @@ frmAbout::frmAbout(const AppState& app, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     // In place of a system information tool, which this platform does not have: the versions
     // a problem report needs.
-    QLabel* system = AddLabel(this, "lblSystem");
+    QLabel* system = AddWrappedLabel(this, "lblSystem");
     system->setText(QString::fromStdString(
         FillPlaceholders(app.texts.GetLanguageText(LanguageKey(2735)),
                          {qVersion(), QSysInfo::prettyProductName().toStdString()})));

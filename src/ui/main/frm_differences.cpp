@@ -2,6 +2,7 @@
 
 #include "app/text_utils.h"
 #include "ui/common/apply_language.h"
+#include "ui/common/wrapped_label.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,13 +21,6 @@ QString Text(const AppState& app, int key, const std::vector<std::string>& value
     return QString::fromStdString(FillPlaceholders(app.texts.GetLanguageText(key), values));
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    return label;
-}
-
 } // namespace
 
 FrmDifferences::FrmDifferences(const AppState& app, const Comparison& comparison, QWidget* parent)
@@ -34,7 +28,7 @@ FrmDifferences::FrmDifferences(const AppState& app, const Comparison& comparison
     setObjectName("FrmDifferences");
     const bool radio = comparison.with == Comparison::With::Radio;
 
-    lblCompared = AddLabel(this, "lblCompared");
+    lblCompared = AddWrappedLabel(this, "lblCompared");
     lblCompared->setText(radio ? Text(app, LanguageKey(7466))
                                : Text(app, LanguageKey(7467), {comparison.fileName}));
 
@@ -44,10 +38,10 @@ FrmDifferences::FrmDifferences(const AppState& app, const Comparison& comparison
     for (const FieldDifference& difference : comparison.differences)
         lstDifferences->addItem(QString::fromStdString(difference.Text()));
 
-    lblCount = AddLabel(this, "lblCount");
+    lblCount = AddWrappedLabel(this, "lblCount");
     lblCount->setText(
         Text(app, LanguageKey(7469), {std::to_string(comparison.differences.size())}));
-    lblSame = AddLabel(this, "lblSame");
+    lblSame = AddWrappedLabel(this, "lblSame");
     lblSame->setText(radio ? Text(app, LanguageKey(7465)) : Text(app, LanguageKey(7472)));
 
     auto* buttons = new QDialogButtonBox(this);
